@@ -1,0 +1,35 @@
+#include "engine/Handle.h"
+
+namespace engine {
+
+std::vector<Tracked::Slot>& Tracked::Slots() {
+  static std::vector<Slot> slots;
+  return slots;
+}
+std::vector<uint32_t>& Tracked::FreeSlots() {
+  static std::vector<uint32_t> free;
+  return free;
+}
+
+Tracked::Tracked() {
+  auto& slots = Slots();
+  auto& free = FreeSlots();
+  if (free.empty()) {
+    slot_ = uint32_t(slots.size());
+    slots.push_back({});
+  } else {
+    slot_ = free.back();
+    free.pop_back();
+  }
+  slots[slot_].ptr = this;
+  generation_ = slots[slot_].generation;
+}
+
+Tracked::~Tracked() {
+  auto& s = Slots()[slot_];
+  s.ptr = nullptr;
+  if (++s.generation == 0) s.generation = 1;
+  FreeSlots().push_back(slot_);
+}
+
+}  // namespace engine
