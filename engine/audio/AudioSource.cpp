@@ -1,0 +1,55 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+AudioBackend* backend = nullptr;
+}
+
+void AudioBackend::Set(AudioBackend* b) { backend = b; }
+AudioBackend* AudioBackend::Current() { return backend; }
+
+std::vector<AudioSource::Event>& AudioSource::Events() {
+  static std::vector<Event> events;
+  return events;
+}
+
+void AudioSource::Describe(ClassBuilder<AudioSource>& c) {
+  c.Field("clip", &AudioSource::clip);
+  c.Field("volume", &AudioSource::volume);
+  c.Field("loop", &AudioSource::loop);
+  c.Field("playOnCreate", &AudioSource::playOnCreate);
+  c.Field("clipLength", &AudioSource::clipLength);
+  c.Op("Play", &AudioSource::Play);
+  c.Op("Stop", &AudioSource::Stop);
+}
+
+void AudioSource::OnCreate() {
+  if (playOnCreate) Play();
+}
+
+void AudioSource::OnDestroy() {
+  if (backend) backend->Removed(*this);
+}
+
+void AudioSource::Play() {
+  playing_ = true;
+  startedAt_ = Time::unscaledTime;
+  Events().push_back({Event::Played, clip, volume, Time::unscaledTime});
+  if (backend) backend->Play(*this);
+}
+
+void AudioSource::Stop() {
+  playing_ = false;
+  Events().push_back({Event::Stopped, clip, volume, Time::unscaledTime});
+  if (backend) backend->Stop(*this);
+}
+
+bool AudioSource::IsPlaying() const {
+  if (backend) return backend->IsPlaying(*this);
+  if (!playing_) return false;
+  return loop || Time::unscaledTime - startedAt_ < clipLength;
+}
+
+}  // namespace engine

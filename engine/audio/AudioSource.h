@@ -1,0 +1,55 @@
+#pragma once
+// A sound source: a clip by name, volume, loop. The front end's audio backend plays it; without one
+// (tests, headless) a clip "plays" for its length of real time and every play and stop is recorded.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/ComponentTypes.h"
+
+namespace engine {
+
+class AudioSource : public Component {
+ public:
+  std::string clip;        // clip name; a file content/audio/<clip>.(wav|ogg) is used when present
+  float volume = 1;        // 0 to 1
+  bool loop = false;
+  bool playOnCreate = false;
+  float clipLength = 1;    // seconds, for the headless backend (a backend with the file knows better)
+
+  static void Describe(ClassBuilder<AudioSource>& c);
+
+  void OnCreate() override;
+  void OnDestroy() override;
+  void Play();
+  void Stop();
+  bool IsPlaying() const;
+
+  // What happened, for tests: one entry per Play or Stop.
+  struct Event {
+    enum Kind { Played, Stopped } kind;
+    std::string clip;
+    float volume;
+    double at;  // real time
+  };
+  static std::vector<Event>& Events();
+
+ private:
+  bool playing_ = false;
+  double startedAt_ = 0;
+};
+
+// The front end's audio: it is told of every play, stop and volume change, and answers is-playing.
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void Play(AudioSource& s) = 0;
+  virtual void Stop(AudioSource& s) = 0;
+  virtual bool IsPlaying(const AudioSource& s) = 0;
+  virtual void Removed(AudioSource& s) = 0;
+  // Volume is read by the backend every frame, so changing AudioSource::volume needs no call.
+  static void Set(AudioBackend* backend);  // null: the headless backend
+  static AudioBackend* Current();
+};
+
+}  // namespace engine
