@@ -1,0 +1,13 @@
+#pragma once
+// Counts heap allocations while a scope is open, to show a steady-state frame allocates nothing.
+// The global operator new of the bench program is replaced in AllocationCounter.cpp.
+#include <cstddef>
+
+class AllocationCounter {
+ public:
+  AllocationCounter();
+  ~AllocationCounter();
+  size_t Count() const;  // allocations since this counter opened
+ private:
+  size_t start_;
+};
