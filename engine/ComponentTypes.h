@@ -95,6 +95,10 @@ ClassInfo MakeClassInfo() {
   if constexpr (std::is_default_constructible_v<T>) info.create = []() -> Component* { return new T(); };
   if constexpr (std::is_copy_constructible_v<T>)
     info.clone = [](const Component& c) -> Component* { return new T(static_cast<const T&>(c)); };
+  if constexpr (requires(ClassBuilder<T>& b) { T::Describe(b); }) {
+    ClassBuilder<T> b(info);
+    T::Describe(b);
+  }
   return info;
 }
 
@@ -111,10 +115,6 @@ class ComponentTypes {
     ClassInfo& info = InfoOf<T>();
     if (Find(name) == &info) return;  // registered already
     info.name = std::move(name);
-    if constexpr (requires(ClassBuilder<T>& b) { T::Describe(b); }) {
-      ClassBuilder<T> b(info);
-      T::Describe(b);
-    }
     if constexpr (requires { T::ResetStatics(); }) AppStatics::Add(&T::ResetStatics);
     if constexpr (requires { T::ResetInstance(); }) AppStatics::Add(&T::ResetInstance);
     Add(info);

@@ -405,17 +405,31 @@ SceneObject* ContentBuilder::CopyNode(const SceneObject& src) {
   return o;
 }
 
+static void RemapCopies() {
+  ContentBuilder::TreeMap map;
+  for (SceneObject* o : S().clones)
+    for (Component* c : o->Components())
+      for (const FieldInfo& f : c->Class().fields)
+        if (f.remap) f.remap(*c, map);
+}
+
 SceneObject* Content::CopyTree(const SceneObject& original) {
   State& s = S();
   ++s.cloneEpoch;
   s.clones.clear();
   SceneObject* root = ContentBuilder::CopyNode(original);
-  ContentBuilder::TreeMap map;
-  for (SceneObject* o : s.clones)
-    for (Component* c : o->Components())
-      for (const FieldInfo& f : c->Class().fields)
-        if (f.remap) f.remap(*c, map);
+  RemapCopies();
   return root;
+}
+
+std::vector<SceneObject*> Content::CopyTrees(const std::vector<SceneObject*>& originals) {
+  State& s = S();
+  ++s.cloneEpoch;
+  s.clones.clear();
+  std::vector<SceneObject*> roots;
+  for (const SceneObject* o : originals) roots.push_back(ContentBuilder::CopyNode(*o));
+  RemapCopies();
+  return roots;
 }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ class Content {
 
   // Copies an object tree; references inside it point into the copy. The copy is not in the world.
   static SceneObject* CopyTree(const SceneObject& original);
+  // Copies several trees at once; references between them point between the copies.
+  static std::vector<SceneObject*> CopyTrees(const std::vector<SceneObject*>& originals);
 
   static void ClearCache();
 

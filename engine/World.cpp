@@ -544,12 +544,17 @@ void World::LoadSceneNow(int sceneIndex) {
   for (SceneObject* r : leaving) DestroyNow(r);
   s.delayedDestroys.clear();
   RemoveDestroyed();
-  for (const SceneObject* proto : Content::SceneRoots(Scenes::NameOf(sceneIndex))) {
-    SceneObject* copy = Content::CopyTree(*proto);
-    copy->persistent_ = proto->persistent_;
+  std::vector<SceneObject*> copies = Content::CopyTrees(Content::SceneRoots(Scenes::NameOf(sceneIndex)));
+  for (SceneObject* copy : copies) {
     copy->sceneId_ = sceneIndex;
-    TakeIn(copy, nullptr);
+    MarkLive(copy);
+    copy->parent_ = nullptr;
+    s.roots.push_back(copy);
+    RegisterTree(copy);
   }
+  // Every object of the scene exists before the first OnCreate runs.
+  for (SceneObject* copy : copies)
+    if (copy->activeSelf_) Activate(copy);
 }
 
 void World::SendAppPause(bool paused) {

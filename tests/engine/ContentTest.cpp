@@ -1,0 +1,145 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/LoadContext.h"
+#include "tests/engine/EngineFixture.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+// Content written into a fresh folder per test.
+class ContentTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    dir = fs::temp_directory_path() / ("zorvik-content-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "templates/Bullets");
+    fs::create_directories(dir / "scenes");
+    Write("build.json", R"({"scenes": ["Main"]})");
+    Write("layers.json", R"({"layers": ["Default", "PlayerBullet"]})");
+    Write("templates/Bullets/Pool.json", R"({
+      "name": "Pool",
+      "components": [{"type": "Recorder", "label": "pool", "buddy": {"ref": "B1"}}],
+      "children": [
+        {"name": "B1", "tag": "PlayerBullet", "layer": "PlayerBullet", "active": false,
+         "components": [{"type": "Recorder", "buddy": {"ref": ""}}]}
+      ]})");
+  }
+  void TearDown() override {
+    Content::ClearCache();
+    fs::remove_all(dir);
+    EngineTest::TearDown();
+  }
+  void Write(const std::string& rel, const std::string& text) {
+    std::ofstream(dir / rel) << text;
+  }
+  void UseDir() { Content::SetRoot(dir.string()); }
+  std::string ErrorOf(const std::string& scene) {
+    Write("scenes/Main.json", scene);
+    UseDir();
+    try {
+      Content::SceneRoots("Main");
+    } catch (const ContentError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  fs::path dir;
+};
+
+TEST_F(ContentTest, ACopyOfATemplateRefersIntoItselfAndKeepsTagsLayersAndFlags) {
+  UseDir();
+  SceneObject* a = World::Instantiate("Bullets/Pool", {1, 2, 0}, Quaternion::Identity());
+  SceneObject* b = World::Instantiate("Bullets/Pool", {5, 0, 0}, Quaternion::Identity());
+  SceneObject* a1 = a->FindChild("B1");
+  EXPECT_EQ(a->GetComponent<Recorder>()->buddy.get(), a1);
+  EXPECT_EQ(a1->GetComponent<Recorder>()->buddy.get(), a);
+  EXPECT_EQ(b->GetComponent<Recorder>()->buddy.get(), b->FindChild("B1"));
+  EXPECT_EQ(a1->tag, "PlayerBullet");
+  EXPECT_EQ(a1->LayerName(), "PlayerBullet");
+  EXPECT_FALSE(a1->ActiveSelf());
+  EXPECT_EQ(a->Position(), (Vector3{1, 2, 0}));
+  EXPECT_EQ(Count("pool.create"), 2);
+  EXPECT_EQ(Count("B1.create"), 0);  // inactive: not created yet
+}
+
+TEST_F(ContentTest, ASceneInstanceTakesOverridesAndReferencesResolveFromTheRoots) {
+  Write("scenes/Main.json", R"({"objects": [
+    {"template": "Bullets/Pool", "name": "PoolA", "position": [0, 3, 0],
+     "overrides": [{"path": "B1", "active": true, "components": {"Recorder": {"label": "first", "hits": 7}}}]},
+    {"name": "Gun", "components": [{"type": "Recorder", "buddy": {"ref": "PoolA/B1"}}]}
+  ]})");
+  UseDir();
+  ASSERT_TRUE(Scenes::LoadImmediately("Main"));
+  SceneObject* b1 = World::Find("PoolA/B1");
+  ASSERT_NE(b1, nullptr);
+  EXPECT_EQ(b1->GetComponent<Recorder>()->hits, 7);
+  EXPECT_EQ(World::Find("Gun")->GetComponent<Recorder>()->buddy.get(), b1);
+  EXPECT_EQ(Count("first.create"), 1);
+  EXPECT_EQ(Scenes::ActiveName(), "Main");
+}
+
+TEST_F(ContentTest, BadContentNamesTheFileThePlaceAndWhatWasWrong) {
+  struct Case {
+    const char* scene;
+    const char* pointer;
+    const char* problem;
+  } cases[] = {
+      {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})", "/objects/0/components/0/type",
+       "unknown component \"Nope\""},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "hitz": 1}]}]})",
+       "/objects/0/components/0/hitz", "no field \"hitz\""},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "hits": "7"}]}]})",
+       "/objects/0/components/0/hits", "expected a whole number, found a string \"7\""},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "buddy": {"ref": "Y"}}]}]})",
+       "/objects/0/components/0/buddy", "no object at \"Y\""},
+      {R"({"objects": [{"name": "X", "layer": "Bogus"}]})", "/objects/0/layer", "unknown layer \"Bogus\""},
+      {R"({"objects": [{"template": "Bullets/Missing"}]})", "/objects/0/template", "no template"},
+      {R"({"objects": [{"template": "Bullets/Pool", "overrides": [{"path": "B9"}]}]})",
+       "/objects/0/overrides/0/path", "no child \"B9\""},
+      {R"({"objects": [{"name": "X", "colour": 1}]})", "/objects/0/colour", "unknown key"},
+      {R"({"objects": [{"name": "X", "position": [1]}]})", "/objects/0/position", "expected a list of 2 to 3"},
+      {R"({"objects": [)", "", "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    Content::ClearCache();
+    std::string error = ErrorOf(c.scene);
+    EXPECT_NE(error.find("scenes/Main.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.pointer), std::string::npos) << "wanted " << c.pointer << " in: " << error;
+    EXPECT_NE(error.find(c.problem), std::string::npos) << "wanted " << c.problem << " in: " << error;
+  }
+}
+
+TEST_F(ContentTest, ATemplateThatContainsItselfIsAnError) {
+  Write("templates/Loop.json", R"({"template": "Loop"})");
+  UseDir();
+  EXPECT_THROW(Content::Template("Loop"), ContentError);
+}
+
+TEST_F(ContentTest, CopyingALiveObjectCopiesItsTreeAndRemapsInnerReferences) {
+  UseDir();
+  SceneObject* a = World::Instantiate("Bullets/Pool", {0, 0, 0}, Quaternion::Identity());
+  a->GetComponent<Recorder>()->hits = 5;
+  SceneObject* copy = World::Instantiate(*a, {3, 0, 0}, Quaternion::Identity());
+  EXPECT_EQ(copy->GetComponent<Recorder>()->hits, 5);
+  EXPECT_EQ(copy->GetComponent<Recorder>()->buddy.get(), copy->FindChild("B1"));
+}
+
+TEST_F(ContentTest, TextResourcesAreFoundByPathWithoutExtension) {
+  fs::create_directories(dir / "text/xmls/inGameText");
+  Write("text/xmls/inGameText/Language_en.xml", "<texts/>");
+  UseDir();
+  EXPECT_EQ(Content::Text("xmls/inGameText/Language_en").value_or(""), "<texts/>");
+  EXPECT_FALSE(Content::Text("xmls/inGameText/Language_xx").has_value());
+}
+
+TEST_F(ContentTest, TheShippedContentLoadsCompletely) {
+  // Every scene of the build list and every template in content/ must load without error.
+  Content::SetRoot(ZORVIK_CONTENT_DIR);
+  extern void RegisterGameComponents();
+  RegisterGameComponents();
+  for (int i = 0; i < Scenes::Count(); ++i) EXPECT_NO_THROW(Content::SceneRoots(Scenes::NameOf(i))) << Scenes::NameOf(i);
+  for (const std::string& t : Content::TemplatePaths()) EXPECT_NO_THROW(Content::Template(t)) << t;
+}

@@ -1,0 +1,121 @@
+#include <cmath>
+
+#include "tests/engine/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+void ExpectNear(Vector3 a, Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4);
+  EXPECT_NEAR(a.y, b.y, 1e-4);
+  EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+}  // namespace
+
+using ObjectsTest = EngineTest;
+
+TEST_F(ObjectsTest, WorldPoseComposesParentPositionRotationAndScale) {
+  SceneObject* rig = World::CreateObject("Rig");
+  rig->SetPosition({10, 0, 0});
+  rig->SetEulerAngles({0, 0, 90});
+  rig->SetLocalScale({2, 2, 2});
+  SceneObject* gun = World::CreateObject("Gun", rig);
+  gun->SetLocalPosition({1, 0, 0});
+  ExpectNear(gun->Position(), {10, 2, 0});  // (1,0) scaled to (2,0), turned 90° to (0,2)
+  EXPECT_NEAR(gun->EulerAngles().z, 90, 1e-3);
+
+  gun->SetPosition({0, 0, 0});
+  ExpectNear(gun->Position(), {0, 0, 0});
+  ExpectNear(rig->InverseTransformPoint(rig->TransformPoint({3, 4, 5})), {3, 4, 5});
+}
+
+TEST_F(ObjectsTest, EulerAnglesRoundTripInDegrees) {
+  const Vector3 cases[] = {{0, 0, 35}, {0, 0, 325}, {10, 20, 30}, {0, 180, 0}, {45, 0, 270}};
+  for (Vector3 e : cases) {
+    Quaternion q = Quaternion::Euler(e);
+    Quaternion back = Quaternion::Euler(q.EulerAngles());
+    // The same rotation (q and -q are equal rotations).
+    float dot = q.x * back.x + q.y * back.y + q.z * back.z + q.w * back.w;
+    EXPECT_NEAR(std::fabs(dot), 1, 1e-4) << e.x << "," << e.y << "," << e.z;
+  }
+  EXPECT_NEAR(Quaternion::Euler(0, 0, -35).EulerAngles().z, 325, 1e-3);
+}
+
+TEST_F(ObjectsTest, SetParentKeepsOrResetsTheWorldPosition) {
+  SceneObject* a = World::CreateObject("A");
+  a->SetPosition({5, 5, 0});
+  SceneObject* kept = World::CreateObject("Kept");
+  kept->SetPosition({1, 1, 0});
+  SceneObject* moved = World::CreateObject("Moved");
+  moved->SetPosition({1, 1, 0});
+
+  kept->SetParent(a, true);
+  moved->SetParent(a, false);
+  ExpectNear(kept->Position(), {1, 1, 0});
+  ExpectNear(moved->Position(), {6, 6, 0});
+  EXPECT_EQ(a->ChildCount(), 2);
+  EXPECT_EQ(a->Child(0), kept);
+  EXPECT_EQ(World::Roots().size(), 1u);  // both left the root list
+}
+
+TEST_F(ObjectsTest, ActiveInHierarchyFollowsTheParents) {
+  SceneObject* menu = World::CreateObject("Menu");
+  SceneObject* item = World::CreateObject("Item", menu);
+  menu->SetActive(false);
+  EXPECT_TRUE(item->ActiveSelf());
+  EXPECT_FALSE(item->ActiveInHierarchy());
+  menu->SetActive(true);
+  EXPECT_TRUE(item->ActiveInHierarchy());
+}
+
+TEST_F(ObjectsTest, FindByNameAndPathSeesOnlyActiveObjectsWhileChildLookupSeesAll) {
+  SceneObject* holder = World::CreateObject("MenuHolder");
+  SceneObject* menu = World::CreateObject("Menu", holder);
+  SceneObject* controls = World::CreateObject("ControlsSelection", menu);
+  EXPECT_EQ(World::Find("ControlsSelection"), controls);
+  EXPECT_EQ(World::Find("MenuHolder/Menu/ControlsSelection"), controls);
+  EXPECT_EQ(holder->FindChild("Menu/ControlsSelection"), controls);
+  EXPECT_EQ(World::Find("Menu/ControlsSelection"), nullptr);  // a path starts at a root
+
+  menu->SetActive(false);
+  EXPECT_EQ(World::Find("ControlsSelection"), nullptr);
+  EXPECT_EQ(World::Find("MenuHolder/Menu/ControlsSelection"), nullptr);
+  EXPECT_EQ(holder->FindChild("Menu/ControlsSelection"), controls);
+  EXPECT_EQ(controls->Path(), "MenuHolder/Menu/ControlsSelection");
+}
+
+TEST_F(ObjectsTest, DestroyRemovesAtTheEndOfTheFrameAndHandlesGoNull) {
+  SceneObject* o = MakeRecorded("Doomed");
+  Ref<SceneObject> handle = o;
+  Ref<Recorder> comp = o->GetComponent<Recorder>();
+  World::Destroy(o);
+  EXPECT_TRUE(handle);  // still there until the frame ends
+  Frames(1);
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(comp);
+  EXPECT_EQ(Count("Doomed.disable"), 1);
+  EXPECT_EQ(Count("Doomed.destroy"), 1);
+  EXPECT_EQ(World::Find("Doomed"), nullptr);
+}
+
+TEST_F(ObjectsTest, DelayedDestroyWaitsScaledTime) {
+  Ref<SceneObject> o = World::CreateObject("Later");
+  World::Destroy(o.get(), 1.0f);
+  Time::timeScale = 0;
+  Frames(120);
+  EXPECT_TRUE(o);
+  Time::timeScale = 1;
+  Frames(59);
+  EXPECT_TRUE(o);
+  Frames(1);
+  EXPECT_FALSE(o);
+}
+
+TEST_F(ObjectsTest, AHandleToARecycledSlotStaysNull) {
+  Ref<SceneObject> old = World::CreateObject("Old");
+  World::DestroyNow(old.get());
+  Frames(1);
+  SceneObject* fresh = World::CreateObject("Fresh");  // likely takes the freed slot
+  EXPECT_FALSE(old);
+  EXPECT_EQ(Ref<SceneObject>(fresh).get(), fresh);
+}

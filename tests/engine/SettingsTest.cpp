@@ -1,0 +1,106 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/engine/EngineFixture.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+class SettingsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    dir = fs::temp_directory_path() / ("zorvik-settings-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir);
+    Settings::UseMemoryOnly();
+    EngineTest::TearDown();
+  }
+  std::string File() const { return (dir / "settings.json").string(); }
+  fs::path dir;
+};
+
+TEST_F(SettingsTest, ValuesSurviveAFlushAndAReopen) {
+  Settings::Open(dir.string());
+  Settings::SetInt("MaxStage", 4);
+  Settings::SetString("VremeQuit", "12/23/2026 06:00:00");
+  Settings::SetInt("Gone", 1);
+  Settings::DeleteKey("Gone");
+  EXPECT_TRUE(Settings::Flush());
+  EXPECT_FALSE(fs::exists(File() + ".tmp"));
+
+  Settings::Open(dir.string());
+  EXPECT_EQ(Settings::GetInt("MaxStage"), 4);
+  EXPECT_EQ(Settings::GetString("VremeQuit"), "12/23/2026 06:00:00");
+  EXPECT_FALSE(Settings::HasKey("Gone"));
+  EXPECT_EQ(Settings::GetInt("Missing", -1), -1);
+  EXPECT_EQ(Settings::GetInt("VremeQuit", -2), -2);  // a string is not an integer
+}
+
+TEST_F(SettingsTest, UnflushedChangesAreNotOnDisk) {
+  Settings::Open(dir.string());
+  Settings::SetInt("Stars", 100);
+  Settings::Open(dir.string());
+  EXPECT_FALSE(Settings::HasKey("Stars"));
+}
+
+TEST_F(SettingsTest, ACorruptFileIsKeptAsideWithAWarningAndTheStoreStartsEmpty) {
+  const char* bad[] = {"{\"Stars\": 5", "[1, 2]", "{\"Stars\": 1.5}", "{\"Stars\": 99999999999}"};
+  for (const char* text : bad) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(File()) << text;
+    Log::StartCapture();
+    Settings::Open(dir.string());
+    EXPECT_FALSE(Settings::HasKey("Stars")) << text;
+    EXPECT_FALSE(fs::exists(File())) << text;
+    int kept = 0;
+    for (auto& e : fs::directory_iterator(dir)) kept += e.path().filename().string().rfind("settings.json.corrupt-", 0) == 0;
+    EXPECT_EQ(kept, 1) << text;
+    ASSERT_EQ(Log::Captured().size(), 1u) << text;
+    EXPECT_NE(Log::Captured()[0].find(File()), std::string::npos);
+    EXPECT_NE(Log::Captured()[0].find(".corrupt-"), std::string::npos);
+  }
+}
+
+TEST_F(SettingsTest, AFailedFlushReportsItAndKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+  Settings::Open(dir.string());
+  Settings::SetInt("Stars", 1);
+  ASSERT_TRUE(Settings::Flush());
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  Settings::SetInt("Stars", 2);
+  Log::StartCapture();
+  EXPECT_FALSE(Settings::Flush());
+  EXPECT_TRUE(Log::Contains("could not write settings file"));
+  fs::permissions(dir, fs::perms::owner_all);
+  Settings::Open(dir.string());
+  EXPECT_EQ(Settings::GetInt("Stars"), 1);
+}
+
+TEST_F(SettingsTest, AFlushIntoAPathThatCannotBeADirectoryFailsCleanly) {
+  // Works as root too: the data folder's parent is a plain file.
+  fs::create_directories(dir);
+  std::ofstream(dir / "file") << "x";
+  Settings::Open((dir / "file" / "sub").string());
+  Settings::SetInt("Stars", 3);
+  Log::StartCapture();
+  EXPECT_FALSE(Settings::Flush());
+  EXPECT_EQ(Settings::GetInt("Stars"), 3);  // still in memory for the next flush
+}
+
+TEST_F(SettingsTest, TheDataFolderComesFromTheEnvironment) {
+  ::setenv("ZORVIK_DATA_DIR", "/tmp/zorvik-x", 1);
+  EXPECT_EQ(Settings::DefaultDir(), "/tmp/zorvik-x");
+  ::unsetenv("ZORVIK_DATA_DIR");
+  ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+  EXPECT_EQ(Settings::DefaultDir(), "/tmp/xdg/zorvik");
+  ::unsetenv("XDG_DATA_HOME");
+}
