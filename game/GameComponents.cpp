@@ -2,6 +2,7 @@
 
 #include "engine/ComponentTypes.h"
 #include "engine/EngineComponents.h"
+#include "game/player/Zorvik.h"
 #include "game/sample/SampleMover.h"
 #include "game/sample/SampleSpawner.h"
 
@@ -11,4 +12,5 @@ void RegisterGameComponents() {
   engine::RegisterEngineComponents();
   ComponentTypes::Register<SampleSpawner>("SampleSpawner");
   ComponentTypes::Register<SampleMover>("SampleMover");
+  ComponentTypes::Register<Zorvik>("Zorvik");
 }

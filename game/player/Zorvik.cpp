@@ -1,0 +1,150 @@
+#include "game/player/Zorvik.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/Content.h"
+#include "engine/Settings.h"
+#include "game/player/PlaneRecords.h"
+
+using engine::Content;
+using engine::Settings;
+
+namespace {
+std::optional<UpgradeTables> tables;  // dropped by ResetStatics so a test's content root is honoured
+
+template <class T>
+T At(const UpgradeTables::Table<T>& table, int level) {
+  return table[size_t(std::clamp(level, 0, UpgradeTables::kLevels - 1))];
+}
+
+// Tiers of one upgrade level for the enemy strength index.
+constexpr int kTier2From = 4, kTier3From = 7;
+int Tier(int level) { return level >= kTier3From ? 3 : level >= kTier2From ? 2 : 1; }
+
+PlaneRecords::Sarma CurrentSarma() {
+  return {Zorvik::healthLvl, Zorvik::armorLvl,  Zorvik::mainGunLvl,     Zorvik::wingGunLvl,
+          Zorvik::sideGunLvl, Zorvik::magnetLvl, Zorvik::shieldLvl,     Zorvik::doubleStarsLvl,
+          Zorvik::laserLvl,  Zorvik::teslaLvl,  Zorvik::bladesLvl,     Zorvik::bombLvl};
+}
+PlaneRecords::Uzengije CurrentUzengije() {
+  return {Zorvik::stars,          Zorvik::highScore,          Zorvik::laserWeaponNumber,
+          Zorvik::teslaWeaponNumber, Zorvik::bladesWeaponNumber, Zorvik::bombWeaponNumber};
+}
+void Apply(const PlaneRecords::Sarma& r) {
+  Zorvik::healthLvl = r.healthLvl;
+  Zorvik::armorLvl = r.armorLvl;
+  Zorvik::mainGunLvl = r.mainGunLvl;
+  Zorvik::wingGunLvl = r.wingGunLvl;
+  Zorvik::sideGunLvl = r.sideGunLvl;
+  Zorvik::magnetLvl = r.magnetLvl;
+  Zorvik::shieldLvl = r.shieldLvl;
+  Zorvik::doubleStarsLvl = r.doubleStarsLvl;
+  Zorvik::laserLvl = r.laserLvl;
+  Zorvik::teslaLvl = r.teslaLvl;
+  Zorvik::bladesLvl = r.bladesLvl;
+  Zorvik::bombLvl = r.bombLvl;
+}
+void Apply(const PlaneRecords::Uzengije& r) {
+  Zorvik::stars = r.stars;
+  Zorvik::highScore = r.highScore;
+  Zorvik::laserWeaponNumber = r.laserWeaponNumber;
+  Zorvik::teslaWeaponNumber = r.teslaWeaponNumber;
+  Zorvik::bladesWeaponNumber = r.bladesWeaponNumber;
+  Zorvik::bombWeaponNumber = r.bombWeaponNumber;
+}
+
+// A new player's plane: stars, levels and weapon counts all 0, best score 0.
+// These belong to the main menu's new-player defaults once that class exists; the values are the same.
+PlaneRecords::Sarma NewPlayerSarma() { return {}; }
+PlaneRecords::Uzengije NewPlayerUzengije() { return {}; }
+
+// Records are read only when a run starts; later stages of a run keep what is in memory (health
+// left, stars gathered). The check of the level generator's stage and checkpoint belongs here and
+// arrives with that class; until then every call counts as a run start.
+bool IsRunStart() { return true; }
+}  // namespace
+
+const UpgradeTables& Zorvik::Tables() {
+  if (!tables) tables = UpgradeTables::Load(Content::Root() + "/" + UpgradeTables::kResource);
+  return *tables;
+}
+
+bool Zorvik::LoadRecordsOrDefaults() {
+  std::optional<PlaneRecords::Sarma> sarma = PlaneRecords::ReadSarma();
+  std::optional<PlaneRecords::Uzengije> uzengije = PlaneRecords::ReadUzengije();
+  Apply(sarma ? *sarma : NewPlayerSarma());
+  Apply(uzengije ? *uzengije : NewPlayerUzengije());
+  return !sarma || !uzengije;
+}
+
+void Zorvik::LoadOrCreatePlaneState() {
+  if (!Settings::HasKey(PlaneRecords::kSarmaKey)) {
+    // First launch.
+    LoadRecordsOrDefaults();
+    RefreshDerivedValues();
+    SavePlaneState();
+  } else {
+    InitialisePlaneState();
+  }
+  enemyLevelIndex = CalculateEnemyIndex();
+}
+
+void Zorvik::InitialisePlaneState() {
+  if (!IsRunStart()) return;
+  bool filledDefaults = LoadRecordsOrDefaults();
+  RefreshDerivedValues();
+  if (filledDefaults) SavePlaneState();
+}
+
+void Zorvik::SavePlaneState() { PlaneRecords::WriteBoth(CurrentSarma(), CurrentUzengije()); }
+
+int Zorvik::CalculateEnemyIndex() {
+  return Tier(healthLvl) + Tier(armorLvl) + Tier(mainGunLvl) + Tier(wingGunLvl) + Tier(sideGunLvl) +
+         Tier(magnetLvl) + Tier(shieldLvl) + Tier(doubleStarsLvl) + Tier(bombLvl) + Tier(teslaLvl) +
+         Tier(laserLvl) + Tier(bladesLvl);
+}
+
+void Zorvik::RefreshDerivedValues() {
+  const UpgradeTables& t = Tables();
+  health = healthStart = At(t.healthValues, healthLvl);
+  armor = armorStart = At(t.armorValues, armorLvl);
+  mainGunDamage = At(t.mainGunDamageValues, mainGunLvl);
+  wingGunDamage = At(t.wingGunDamageValues, wingGunLvl);
+  sideGunDamage = At(t.sideGunDamageValues, sideGunLvl);
+  magnetDuration = At(t.magnetDurationValues, magnetLvl);
+  shieldDuration = At(t.shieldDurationValues, shieldLvl);
+  doubleStarsDuration = At(t.doubleStarsDurationValues, doubleStarsLvl);
+  bombDamage = At(t.bombDamageValues, bombLvl);
+  teslaDamage = At(t.teslaDamageValues, teslaLvl);
+  laserDamage = At(t.laserDamageValues, laserLvl);
+  bladesDamage = At(t.bladesDamageValues, bladesLvl);
+}
+
+void Zorvik::ResetStatics() {
+  enemyLevelIndex = stars = score = highScore = 0;
+  collectableNumber = enemiesKilledFromLastCollectable = 0;
+  health = healthStart = armor = armorStart = 0;
+  healthLvl = armorLvl = mainGunLvl = wingGunLvl = sideGunLvl = 0;
+  mainGunDamage = wingGunDamage = sideGunDamage = 0;
+  magnetLvl = shieldLvl = doubleStarsLvl = 0;
+  bombLvl = teslaLvl = laserLvl = bladesLvl = 0;
+  magnetDuration = shieldDuration = doubleStarsDuration = 0;
+  bombDamage = teslaDamage = laserDamage = bladesDamage = 0;
+  collectables.clear();
+  lastGeneratedCollectable = generatedCollectable = 0;
+  teslaDuration = kTeslaDuration;
+  laserDuration = kLaserDuration;
+  bladesDuration = kBladesDuration;
+  teslaWeaponPrice = kTeslaWeaponPrice;
+  laserWeaponPrice = kLaserWeaponPrice;
+  bladesWeaponPrice = kBladesWeaponPrice;
+  bombWeaponPrice = kBombWeaponPrice;
+  teslaWeaponNumber = laserWeaponNumber = bladesWeaponNumber = bombWeaponNumber = 0;
+  numberOfKills = 0;
+  allowedKeepPlayingNumber = kAllowedKeepPlayingNumber;
+  tables.reset();
+}
+
+// The plane object's fields and by-name operations are registered here.
+void Zorvik::Describe(engine::ClassBuilder<Zorvik>& /*c*/) {}
