@@ -54,6 +54,7 @@ class Component : public Tracked {
   void StartSequence(Task task);
   void StartSequence(std::string_view name, Task task);
   bool StartSequence(std::string_view op, Arg arg);  // a registered sequence operation, by name
+  bool StartSequence(std::string_view op) { return StartSequence(op, Arg{}); }
   void StopSequence(std::string_view name);
   void StopAllSequences();
   bool IsRunningSequence(std::string_view name) const;

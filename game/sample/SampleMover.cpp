@@ -15,7 +15,7 @@ void SampleMover::Describe(ClassBuilder<SampleMover>& c) {
   c.Op("Live", &SampleMover::Live);
 }
 
-void SampleMover::Start() { StartSequence("Live", Arg{}); }
+void SampleMover::Start() { StartSequence("Live"); }
 
 void SampleMover::Update() { Object()->Translate({0, speed * Time::deltaTime, 0}); }
 
