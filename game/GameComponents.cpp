@@ -2,6 +2,9 @@
 
 #include "engine/ComponentTypes.h"
 #include "engine/EngineComponents.h"
+#include "game/audio_text/LanguageManager.h"
+#include "game/audio_text/SoundManager.h"
+#include "game/audio_text/SoundManager_ComicScene.h"
 #include "game/player/Zorvik.h"
 #include "game/sample/SampleMover.h"
 #include "game/sample/SampleSpawner.h"
@@ -12,5 +15,8 @@ void RegisterGameComponents() {
   engine::RegisterEngineComponents();
   ComponentTypes::Register<SampleSpawner>("SampleSpawner");
   ComponentTypes::Register<SampleMover>("SampleMover");
+  ComponentTypes::Register<SoundManager>("SoundManager");
+  ComponentTypes::Register<SoundManager_ComicScene>("SoundManager_ComicScene");
+  ComponentTypes::Register<LanguageManager>("LanguageManager");
   ComponentTypes::Register<Zorvik>("Zorvik");
 }

@@ -1,0 +1,22 @@
+#pragma once
+// Loads the chosen language's text file and keeps two of its texts: the app's name and the
+// invitation message. Lives on a persistent root object made with the first scene.
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/ComponentTypes.h"
+
+class LanguageManager : public engine::Component {
+ public:
+  static inline std::string chosenLanguage = "_en";  // file suffix; stored as "choosenLanguage"
+  static inline std::string AppName = "Zorvik";
+  static inline std::string FacebookInviteMsg = "Invite Your Friend";
+
+  static void ResetStatics();
+
+  void OnCreate() override;
+
+  // Reloads "xmls/inGameText/Language" + chosenLanguage. A missing or broken file keeps the current
+  // texts and logs a warning naming it.
+  static void RefreshTexts();
+};
