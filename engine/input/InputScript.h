@@ -1,0 +1,53 @@
+#pragma once
+// Recorded pointer input for tests and the headless runner. A plain text file, one event a line:
+//   <frame> down <x> <y>     press at pixel (x, y), origin bottom-left, y up
+//   <frame> move <x> <y>     the held pointer moves there
+//   <frame> up               release at the last position
+//   <frame> back             the back key is released
+// '#' starts a comment (to the end of the line); blank lines are skipped. Frames start at 1 and
+// never go down; several events may share a frame and apply in file order.
+//
+// Frame numbering: frame N is the N-th World::Step, the step during which Time::frameCount == N.
+// FeedNextFrame() before each World::Step applies the events of the frame about to run.
+// Any bad line (unknown word, missing or extra number, frame 0 or going backwards, up while not
+// down) throws InputScriptError naming the file and the line.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/input/InputScriptError.h"
+
+namespace engine {
+
+class InputScript {
+ public:
+  struct Event {
+    enum Kind { Down, Move, Up, Back };
+    uint64_t frame;
+    Kind kind;
+    Vector2 position;  // for Down and Move
+    int line;          // in the file, for messages
+  };
+
+  static InputScript Load(const std::string& file);                       // throws InputScriptError
+  static InputScript Parse(std::string_view text, const std::string& name);  // name is used in errors
+
+  // Input::BeginFrame(), then every event of the frame Time::frameCount + 1 (and any earlier ones
+  // not yet applied, should a frame have been skipped).
+  void FeedNextFrame();
+  void Feed(uint64_t frame);
+
+  bool Finished() const { return next_ >= events_.size(); }
+  uint64_t LastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+  const std::vector<Event>& Events() const { return events_; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+  std::vector<Event> events_;
+  size_t next_ = 0;
+};
+
+}  // namespace engine
