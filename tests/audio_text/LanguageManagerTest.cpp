@@ -18,9 +18,7 @@ class LanguageManagerTest : public AudioTextTest {
     RegisterGameComponents();
   }
   static void MakeBareManager() {  // the test content has no templates
-    SceneObject* o = World::CreateObject("Holder");
-    const ClassInfo* info = ComponentTypes::Find("LanguageManager");
-    o->AddComponent(info->create(), *info);
+    World::CreateObject("Holder")->AddComponent<LanguageManager>();
   }
 };
 

@@ -280,8 +280,7 @@ TEST_F(SoundManagerTest, StartKeepsTheManagerAndTheScreenAwake) {
 
 TEST_F(SoundManagerTest, AManagerWithoutSourcesIsSilentAndSaysWhy) {
   SceneObject* o = World::CreateObject("BareSoundManager");
-  auto* sm = static_cast<SoundManager*>(o->AddComponent(ComponentTypes::Find("SoundManager")->create(),
-                                                        *ComponentTypes::Find("SoundManager")));
+  SoundManager* sm = o->AddComponent<SoundManager>();
   Frames(1);
   EXPECT_TRUE(Log::Contains("no sound source for \"buttonClick\""));
   for (const Operation& op : kCatalogue) EXPECT_TRUE(sm->Call(op.op)) << op.op;
