@@ -78,7 +78,7 @@ void LanguageManager::RefreshTexts() {
     KeepTexts(path, "has no text elements under its root");
     return;
   }
-  // Both texts come from the first element; the file's later elements are for texts nobody reads yet.
+  // Both texts take the first element; the later ones are not read.
   AppName = first.text().get();
   FacebookInviteMsg = first.text().get();
 }
