@@ -15,6 +15,14 @@ std::vector<AudioSource::Event>& AudioSource::Events() {
   return events;
 }
 
+// Keeps the record bounded in long runs: the older half goes when it is full.
+static void Record(AudioSource::Event e) {
+  constexpr size_t kKeep = 4096;
+  auto& events = AudioSource::Events();
+  if (events.size() >= kKeep) events.erase(events.begin(), events.begin() + kKeep / 2);
+  events.push_back(std::move(e));
+}
+
 void AudioSource::Describe(ClassBuilder<AudioSource>& c) {
   c.Field("clip", &AudioSource::clip);
   c.Field("volume", &AudioSource::volume);
@@ -36,13 +44,13 @@ void AudioSource::OnDestroy() {
 void AudioSource::Play() {
   playing_ = true;
   startedAt_ = Time::unscaledTime;
-  Events().push_back({Event::Played, clip, volume, Time::unscaledTime});
+  Record({Event::Played, clip, volume, Time::unscaledTime});
   if (backend) backend->Play(*this);
 }
 
 void AudioSource::Stop() {
   playing_ = false;
-  Events().push_back({Event::Stopped, clip, volume, Time::unscaledTime});
+  Record({Event::Stopped, clip, volume, Time::unscaledTime});
   if (backend) backend->Stop(*this);
 }
 

@@ -25,7 +25,7 @@ class AudioSource : public Component {
   void Stop();
   bool IsPlaying() const;
 
-  // What happened, for tests: one entry per Play or Stop.
+  // What happened, for tests: one entry per Play or Stop (the latest few thousand).
   struct Event {
     enum Kind { Played, Stopped } kind;
     std::string clip;
