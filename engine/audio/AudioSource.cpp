@@ -17,6 +17,7 @@ std::vector<AudioSource::Event>& AudioSource::Events() {
 
 // Keeps the record bounded in long runs: the older half goes when it is full.
 static void Record(AudioSource::Event e) {
+  if (!AudioSource::recordEvents) return;
   constexpr size_t kKeep = 4096;
   auto& events = AudioSource::Events();
   if (events.size() >= kKeep) events.erase(events.begin(), events.begin() + kKeep / 2);

@@ -33,6 +33,7 @@ class AudioSource : public Component {
     double at;  // real time
   };
   static std::vector<Event>& Events();
+  static inline bool recordEvents = true;  // benchmarks switch it off: a record copies the clip name
 
  private:
   bool playing_ = false;
