@@ -9,8 +9,9 @@
 //
 // Frame numbering: frame N is the N-th World::Step, the step during which Time::frameCount == N.
 // FeedNextFrame() before each World::Step applies the events of the frame about to run.
-// Any bad line (unknown word, missing or extra number, frame 0 or going backwards, up while not
-// down) throws InputScriptError naming the file and the line.
+// Any bad line (unknown word, missing or extra number, frame 0 or going backwards, down while down,
+// up while not down) throws InputScriptError naming the file and the line. A move while not down
+// just moves the pointer (a hovering mouse).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -26,6 +26,12 @@ class Renderer : public Component {
   Renderer() = default;
   Renderer(const Renderer&) = default;
 
+  // The fields every renderer has, for the subclasses' Describe.
+  template <class T>
+  static void DescribeRenderer(ClassBuilder<T>& c) {
+    c.template Field<int>("sortingOrder", &T::sortingOrder);
+    c.template Field<Material>("material", &T::material);
+  }
   // Helper for subclasses: grows a box to hold a point.
   static void Grow(Vector2& min, Vector2& max, Vector2 p);
 

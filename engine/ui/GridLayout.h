@@ -1,6 +1,6 @@
 #pragma once
 // Arranges the active children in a grid of `columns` columns, row by row from the top-left of its
-// rectangle (or of its position without one), each child centred in a cell and given the cell's
+// rectangle (or of its position without one), each child placed in a cell by its pivot and given the cell's
 // size. Arranged in LateUpdate, so children added this frame take their places before drawing.
 #include "engine/Component.h"
 #include "engine/ComponentTypes.h"

@@ -1,0 +1,107 @@
+#include "engine/input/InputScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+template <class T>
+bool ParseNumber(std::string_view w, T& out) {
+  auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
+  return ec == std::errc() && end == w.data() + w.size();
+}
+
+}  // namespace
+
+InputScript InputScript::Load(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw InputScriptError(file, 0, "cannot open the input script");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return Parse(ss.str(), file);
+}
+
+InputScript InputScript::Parse(std::string_view text, const std::string& name) {
+  InputScript script;
+  script.name_ = name;
+  uint64_t lastFrame = 0;
+  bool held = false;
+  int lineNo = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t eol = text.find('\n', pos);
+    if (eol == std::string_view::npos) eol = text.size();
+    std::string_view line = text.substr(pos, eol - pos);
+    pos = eol + 1;
+    ++lineNo;
+    if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    std::vector<std::string_view> w = Words(line);
+    if (w.empty()) continue;
+
+    auto fail = [&](const std::string& problem) {
+      throw InputScriptError(name, lineNo, problem + " in \"" + std::string(line) + "\"");
+    };
+    Event e{};
+    e.line = lineNo;
+    if (!ParseNumber(w[0], e.frame) || e.frame == 0) fail("expected a frame number from 1");
+    if (e.frame < lastFrame)
+      fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame));
+    if (w.size() < 2) fail("expected down, move, up or back after the frame");
+    std::string_view kind = w[1];
+    size_t wantWords;
+    if (kind == "down") e.kind = Event::Down, wantWords = 4;
+    else if (kind == "move") e.kind = Event::Move, wantWords = 4;
+    else if (kind == "up") e.kind = Event::Up, wantWords = 2;
+    else if (kind == "back") e.kind = Event::Back, wantWords = 2;
+    else fail("unknown event \"" + std::string(kind) + "\" (expected down, move, up or back)");
+    if (w.size() != wantWords)
+      fail(wantWords == 4 ? "expected two pixel coordinates after " + std::string(kind)
+                          : "expected nothing after " + std::string(kind));
+    if (wantWords == 4 && (!ParseNumber(w[2], e.position.x) || !ParseNumber(w[3], e.position.y)))
+      fail("pixel coordinates must be numbers");
+    if (e.kind == Event::Down) {
+      if (held) fail("down while the pointer is already down");
+      held = true;
+    } else if (e.kind == Event::Up) {
+      if (!held) fail("up while the pointer is not down");
+      held = false;
+    }
+    lastFrame = e.frame;
+    script.events_.push_back(e);
+  }
+  return script;
+}
+
+void InputScript::FeedNextFrame() { Feed(Time::frameCount + 1); }
+
+void InputScript::Feed(uint64_t frame) {
+  Input::BeginFrame();
+  for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
+    const Event& e = events_[next_];
+    switch (e.kind) {
+      case Event::Down: Input::SetPointerDown(e.position); break;
+      case Event::Move: Input::SetPointerPosition(e.position); break;
+      case Event::Up: Input::SetPointerUp(); break;
+      case Event::Back: Input::SetBackReleased(); break;
+    }
+  }
+}
+
+}  // namespace engine
