@@ -5,6 +5,8 @@
 #include "game/audio_text/LanguageManager.h"
 #include "game/audio_text/SoundManager.h"
 #include "game/audio_text/SoundManager_ComicScene.h"
+#include "game/menus/AdCard.h"
+#include "game/menus/TitleGUI.h"
 #include "game/player/Zorvik.h"
 #include "game/sample/SampleMover.h"
 #include "game/sample/SampleSpawner.h"
@@ -19,4 +21,6 @@ void RegisterGameComponents() {
   ComponentTypes::Register<SoundManager_ComicScene>("SoundManager_ComicScene");
   ComponentTypes::Register<LanguageManager>("LanguageManager");
   ComponentTypes::Register<Zorvik>("Zorvik");
+  ComponentTypes::Register<TitleGUI>("TitleGUI");
+  ComponentTypes::Register<AdCard>("AdCard");
 }

@@ -66,4 +66,5 @@ class AdService {
   template <class F> void Each(F&& f);
   std::vector<std::pair<int, AdEvents>> subscribers_;
   int nextId_ = 1;
+  int dispatching_ = 0;
 };

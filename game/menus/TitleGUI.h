@@ -15,6 +15,8 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/menus/AdService.h"
 
 enum class AdOutcome {
@@ -46,8 +48,8 @@ class TitleGUI : public engine::Component {
   bool adInited = false;
 
   // Diagnostic labels and buttons; empty when the scene has none.
-  engine::Ref<engine::SceneObject> appIDText, placementID1Text, placementID2Text, placementID3Text;
-  engine::Ref<engine::SceneObject> playPlacement1Button, loadPlacement2Button, playPlacement2Button,
+  engine::Ref<engine::Text> appIDText, placementID1Text, placementID2Text, placementID3Text;
+  engine::Ref<engine::Button> playPlacement1Button, loadPlacement2Button, playPlacement2Button,
       loadPlacement3Button, playPlacement3Button, toBannersCanvas;
 
   TitleGUI();  // fills the ids and the three placements from content/data/Ads.json
@@ -90,8 +92,13 @@ class TitleGUI : public engine::Component {
   int IndexOf(const std::string& placementId) const;
   static void DebugLog(const std::string& message);
 
+  static void SetInteractable(const engine::Ref<engine::Button>& b, bool on);
+  static void SetLabel(const engine::Ref<engine::Text>& t, const std::string& text);
+
+  // App-wide like the service: an ad started under one scene's instance may finish under the next.
+  static inline bool showing_[3] = {};  // started and not yet finished, per placement
+  static inline AdResult results_[3];
+
   int subscription_ = 0;
-  std::vector<bool> showing_;  // started and not yet finished, per placement
-  std::vector<AdResult> results_;
   std::vector<std::pair<engine::Ref<engine::Component>, std::function<void(const AdResult&)>>> listeners_;
 };
