@@ -5,8 +5,22 @@
 #include "game/audio_text/LanguageManager.h"
 #include "game/audio_text/SoundManager.h"
 #include "game/audio_text/SoundManager_ComicScene.h"
+#include "game/level/LevelGenerator.h"
+#include "game/level/MoveBg.h"
 #include "game/menus/AdCard.h"
+#include "game/menus/Menu.h"
+#include "game/menus/MenuManager.h"
 #include "game/menus/TitleGUI.h"
+#include "game/player/Bullet.h"
+#include "game/player/GameManager.h"
+#include "game/player/GlobalVariables.h"
+#include "game/player/Interface.h"
+#include "game/player/MainGunDamage.h"
+#include "game/player/PlaneManager.h"
+#include "game/player/PopUpHandler.h"
+#include "game/player/SideBullet.h"
+#include "game/player/SideGunDamage.h"
+#include "game/player/WingGunDamage.h"
 #include "game/player/Zorvik.h"
 #include "game/sample/SampleMover.h"
 #include "game/sample/SampleSpawner.h"
@@ -21,6 +35,20 @@ void RegisterGameComponents() {
   ComponentTypes::Register<SoundManager_ComicScene>("SoundManager_ComicScene");
   ComponentTypes::Register<LanguageManager>("LanguageManager");
   ComponentTypes::Register<Zorvik>("Zorvik");
+  ComponentTypes::Register<PlaneManager>("PlaneManager");
+  ComponentTypes::Register<GameManager>("GameManager");
+  ComponentTypes::Register<Interface>("Interface");
+  ComponentTypes::Register<GlobalVariables>("GlobalVariables");
+  ComponentTypes::Register<Bullet>("Bullet");
+  ComponentTypes::Register<SideBullet>("SideBullet");
+  ComponentTypes::Register<MainGunDamage>("MainGunDamage");
+  ComponentTypes::Register<WingGunDamage>("WingGunDamage");
+  ComponentTypes::Register<SideGunDamage>("SideGunDamage");
+  ComponentTypes::Register<PopUpHandler>("PopUpHandler");
+  ComponentTypes::Register<LevelGenerator>("LevelGenerator");
+  ComponentTypes::Register<MoveBg>("MoveBg");
+  ComponentTypes::Register<MenuManager>("MenuManager");
+  ComponentTypes::Register<Menu>("Menu");
   ComponentTypes::Register<TitleGUI>("TitleGUI");
   ComponentTypes::Register<AdCard>("AdCard");
 }

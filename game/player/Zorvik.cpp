@@ -5,6 +5,9 @@
 
 #include "engine/Content.h"
 #include "engine/Settings.h"
+#include "game/level/LevelGenerator.h"
+#include "game/menus/MenuManager.h"
+#include "game/player/PlaneManager.h"
 #include "game/player/PlaneRecords.h"
 
 using engine::Content;
@@ -54,15 +57,23 @@ void Apply(const PlaneRecords::Uzengije& r) {
   Zorvik::bombWeaponNumber = r.bombWeaponNumber;
 }
 
-// A new player's plane: stars, levels and weapon counts all 0, best score 0.
-// These belong to the main menu's new-player defaults once that class exists; the values are the same.
-PlaneRecords::Sarma NewPlayerSarma() { return {}; }
-PlaneRecords::Uzengije NewPlayerUzengije() { return {}; }
+// A new player's plane: the main menu's defaults; the best score starts at 0.
+PlaneRecords::Sarma NewPlayerSarma() {
+  using M = MenuManager;
+  return {M::defaultHealthLvl, M::defaultArmorLvl,  M::defaultMainGunLvl,     M::defaultWingGunLvl,
+          M::defaultSideGunLvl, M::defaultMagnetLvl, M::defaultShieldLvl,     M::defaultDoubleStarsLvl,
+          M::defaultLaserLvl,  M::defaultTeslaLvl,  M::defaultBladesLvl,     M::defaultBombLvl};
+}
+PlaneRecords::Uzengije NewPlayerUzengije() {
+  using M = MenuManager;
+  return {M::defaultStarsNumber,       0,
+          M::defaultLaserWeaponNumber, M::defaultTeslaWeaponNumber,
+          M::defaultBladesWeaponNumber, M::defaultBombWeaponNumber};
+}
 
-// Records are read only when a run starts; later stages of a run keep what is in memory (health
-// left, stars gathered). The check of the level generator's stage and checkpoint belongs here and
-// arrives with that class; until then every call counts as a run start.
-bool IsRunStart() { return true; }
+// Records are read only when a run starts (stage 1, or a checkpoint stage); later stages of a run
+// keep what is in memory (health left, stars gathered).
+bool IsRunStart() { return LevelGenerator::currentStage == 1 || LevelGenerator::checkpoint; }
 }  // namespace
 
 const UpgradeTables& Zorvik::Tables() {
@@ -148,3 +159,9 @@ void Zorvik::ResetStatics() {
 
 // The plane object's fields and by-name operations are registered here.
 void Zorvik::Describe(engine::ClassBuilder<Zorvik>& /*c*/) {}
+
+void Zorvik::OnCreate() { LoadOrCreatePlaneState(); }
+
+void Zorvik::Start() {
+  if (PlaneManager* rig = PlaneManager::Instance()) rig->DetermineGunsAndArmorLevel();
+}

@@ -66,6 +66,9 @@ class Zorvik : public engine::Component, public engine::Singleton<Zorvik> {
   // ---- instance side: the plane object in a stage scene ----
   static void Describe(engine::ClassBuilder<Zorvik>& c);
 
+  void OnCreate() override;  // loads or creates the saved state
+  void Start() override;     // the guns and the armor look follow the loaded levels
+
  private:
   // Fills the fields of a missing or unreadable record with a new player's values; true when
   // something had to be filled and so needs writing.

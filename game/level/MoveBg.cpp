@@ -1,0 +1,8 @@
+#include "game/level/MoveBg.h"
+
+void MoveBg::Describe(engine::ClassBuilder<MoveBg>& /*c*/) {}
+
+void MoveBg::ResetStatics() {
+  canMove = false;
+  hasBridge = false;
+}

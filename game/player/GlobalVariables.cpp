@@ -1,0 +1,5 @@
+#include "game/player/GlobalVariables.h"
+
+void GlobalVariables::Describe(engine::ClassBuilder<GlobalVariables>& /*c*/) {}
+
+void GlobalVariables::ResetStatics() { FacebookUserName.clear(); }

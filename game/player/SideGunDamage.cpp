@@ -1,0 +1,3 @@
+#include "game/player/SideGunDamage.h"
+
+void SideGunDamage::Describe(engine::ClassBuilder<SideGunDamage>& /*c*/) {}

@@ -1,0 +1,3 @@
+#include "game/player/WingGunDamage.h"
+
+void WingGunDamage::Describe(engine::ClassBuilder<WingGunDamage>& /*c*/) {}
