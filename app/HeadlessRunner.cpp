@@ -4,56 +4,124 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
+#include <optional>
 
+#include "app/InterfaceTouch.h"
+#include "app/Launcher.h"
+#include "app/SceneDump.h"
+#include "app/SceneRenderer.h"
+#include "app/Screenshot.h"
+#include "engine/Inspector.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/input/InputScript.h"
 
 using namespace engine;
 
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kProgressEverySeconds = 3;
+
+void WriteJson(const std::string& path, const nlohmann::json& j, const char* what) {
+  if (path == "-") {
+    std::cout << j.dump(2) << "\n";
+    return;
+  }
+  std::ofstream out(path);
+  if (out) out << j.dump(2) << "\n";
+  if (!out) throw Launcher::Error(Launcher::kFailed, std::string("cannot write the ") + what + " to " + path);
+}
+}  // namespace
+
 int HeadlessRunner::Run() {
-  constexpr float kFrame = 1.0f / 60.0f;
-  long long frames = options_.frames ? *options_.frames
-                     : options_.seconds ? (long long)(*options_.seconds * 60.0 + 0.5)
-                                        : 600;
+  const long long frames = *options_.FrameLimit();
+  std::optional<InputScript> input;
+  if (!options_.input.empty()) {
+    try {
+      input = InputScript::Load(options_.input);
+    } catch (const InputScriptError& e) {
+      throw Launcher::Error(Launcher::kBadUsage, std::string("bad input script: ") + e.what());
+    }
+    if ((long long)input->LastFrame() > frames)
+      std::fprintf(stderr, "zorvik: warning: the input script %s goes on to frame %llu, after the run's last (%lld)\n",
+                   options_.input.c_str(), (unsigned long long)input->LastFrame(), frames);
+  }
+  Launcher::LoadFirstScene(options_);
+  InterfaceTouch touch;
+
+  nlohmann::json dumps = nlohmann::json::array();
+  size_t nextDump = 0;
+  auto dumpIfDue = [&](long long frame) {
+    while (nextDump < options_.dumpAt.size() && options_.dumpAt[nextDump] == frame) {
+      dumps.push_back(SceneDump::Snapshot());
+      ++nextDump;
+    }
+  };
+
   auto start = std::chrono::steady_clock::now();
   auto lastProgress = start;
-  for (long long f = 0; f < frames; ++f) {
+  dumpIfDue(0);
+  for (long long f = 1; f <= frames; ++f) {
+    if (input) {
+      input->FeedNextFrame();
+      touch.Step();
+    }
     World::Step(kFrame);
+    dumpIfDue(f);
     auto now = std::chrono::steady_clock::now();
-    if (now - lastProgress > std::chrono::seconds(3)) {
-      std::fprintf(stderr, "zorvik: frame %lld of %lld (%.0f%%)\n", f + 1, frames, 100.0 * (f + 1) / frames);
+    if (now - lastProgress > std::chrono::duration<double>(kProgressEverySeconds)) {
+      std::fprintf(stderr, "zorvik: frame %lld of %lld (%.0f%%), %.1f s of game time\n", f, frames,
+                   100.0 * f / frames, Time::time);
       lastProgress = now;
     }
   }
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double fps = wall > 0 ? frames / wall : 0.0;
+
+  if (!options_.screenshot.empty()) TakeScreenshot();
+  if (!options_.dump.empty()) WriteJson(options_.dump, {{"dumps", dumps}}, "scene dump");
 
   nlohmann::json report = {
       {"frames", frames},
       {"gameTime", Time::time},
       {"wallTime", wall},
-      {"framesPerSecond", wall > 0 ? frames / wall : 0.0},
+      {"framesPerSecond", fps},
       {"seed", Random::CurrentSeed()},
       {"scenes", Scenes::History()},
       {"objects", World::ObjectCount()},
-      {"figures", nlohmann::json::object()},
+      {"figures", Inspector::Figures()},
   };
   if (options_.report.empty()) {
-    std::printf("zorvik: %lld frames, %.2f s of game time in %.3f s (%.0f frames/s)\n", frames, Time::time, wall,
-                wall > 0 ? frames / wall : 0.0);
-  } else if (options_.report == "-") {
-    std::cout << report.dump(2) << "\n";
+    std::printf("zorvik: %lld frames, %.2f s of game time in %.3f s of wall time (%.0f frames/s)\n", frames, Time::time,
+                wall, fps);
   } else {
-    std::ofstream out(options_.report);
-    if (!out) {
-      std::fprintf(stderr, "zorvik: cannot write the report to %s\n", options_.report.c_str());
-      return 1;
-    }
-    out << report.dump(2) << "\n";
+    WriteJson(options_.report, report, "report");
   }
+  World::SendAppQuit();
   Settings::Flush();
-  return 0;
+  return Launcher::kOk;
+}
+
+void HeadlessRunner::TakeScreenshot() const {
+  int w = options_.windowWidth ? options_.windowWidth : config_.windowWidth;
+  int h = options_.windowHeight ? options_.windowHeight : config_.windowHeight;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  std::string error;
+  bool ok = false;
+  if (renderer) {
+    {
+      SceneRenderer scene(renderer, config_);
+      scene.Draw(SceneRenderer::FitView(w, h, config_.aspectWidth, config_.aspectHeight));
+    }
+    ok = Screenshot::Save(renderer, options_.screenshot, error);
+  } else {
+    error = std::string("cannot draw offscreen: ") + SDL_GetError();
+  }
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (surface) SDL_FreeSurface(surface);
+  if (!ok) throw Launcher::Error(Launcher::kFailed, error);
 }

@@ -1,83 +1,166 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstring>
+#include <cmath>
 
 namespace {
+constexpr long long kDefaultHeadlessFrames = 600;  // 10 s of game time
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   auto [p, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && p == end;
+  return !text.empty() && ec == std::errc() && p == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 16384 &&
+         h <= 16384;
+}
+
+bool ParseFrameList(const std::string& text, std::vector<long long>& out) {
+  size_t from = 0;
+  while (from <= text.size()) {
+    size_t comma = text.find(',', from);
+    if (comma == std::string::npos) comma = text.size();
+    long long n;
+    if (!ParseNumber(text.substr(from, comma - from), n) || n < 0) return false;
+    out.push_back(n);
+    from = comma + 1;
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return !out.empty();
 }
 }  // namespace
 
+std::optional<long long> Options::FrameLimit() const {
+  if (frames) return *frames;
+  if (seconds) return (long long)std::llround(*seconds * 60.0);
+  if (headless) return kDefaultHeadlessFrames;
+  return std::nullopt;
+}
+
 const char* Options::Usage() {
-  return "usage: zorvik [--headless] [options]\n"
-         "  --headless            run without a window, as fast as the machine allows\n"
-         "  --frames N            headless: stop after N frames of 1/60 s\n"
-         "  --seconds S           headless: stop after S seconds of game time\n"
-         "  --seed N              seed of the game's random numbers\n"
+  return "usage: zorvik [options]            play in a window\n"
+         "       zorvik --headless [options] run without a window, as fast as the machine allows\n"
+         "\n"
          "  --scene NAME          start in this scene instead of the build list's first\n"
+         "  --seed N              seed of the game's random numbers\n"
          "  --data-dir DIR        where the settings store lives\n"
          "  --content DIR         the content folder\n"
-         "  --report FILE         headless: write a JSON report at the end (- for stdout)\n"
+         "  --frames N            stop after N frames of 1/60 s (headless default: 600)\n"
+         "  --seconds S           stop after S seconds of game time\n"
+         "  --screenshot FILE.png write a picture of the last frame; drawn offscreen (implies\n"
+         "                        --headless) unless --windowed or --fullscreen asks for a window\n"
+         "window:\n"
+         "  --windowed WxH        window size in pixels (default 540x960)\n"
+         "  --fullscreen          fill the screen\n"
+         "headless:\n"
+         "  --input FILE          input script: '<frame> down|move <x> <y>', '<frame> up', '<frame> back'\n"
+         "  --report FILE         JSON report at the end (- for stdout)\n"
+         "  --dump FILE           JSON snapshots of the scene (- for stdout) ...\n"
+         "  --dump-at F1,F2,...   ... after these frames (0 = as loaded)\n"
          "  --help                this text\n";
 }
 
 std::optional<Options> Options::Parse(int argc, char** argv, std::string& error) {
   Options o;
+  bool windowAsked = false;
+  std::string headlessOnly;  // the first headless flag seen, for the error without --headless
   for (int i = 1; i < argc; ++i) {
     std::string flag = argv[i];
-    auto value = [&](std::string& out) {
+    std::string v;
+    auto value = [&]() {
       if (i + 1 >= argc) {
         error = "flag " + flag + " needs a value";
         return false;
       }
-      out = argv[++i];
+      v = argv[++i];
       return true;
     };
-    std::string v;
+    auto bad = [&](const char* expected) {
+      error = "flag " + flag + ": expected " + expected + ", found \"" + v + "\"";
+      return std::nullopt;
+    };
     if (flag == "--headless") {
       o.headless = true;
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
+    } else if (flag == "--fullscreen") {
+      o.fullscreen = windowAsked = true;
+    } else if (flag == "--windowed") {
+      if (!value()) return std::nullopt;
+      if (!ParseSize(v, o.windowWidth, o.windowHeight)) return bad("a size such as 540x960");
+      windowAsked = true;
     } else if (flag == "--frames") {
       long long n;
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, n) || n < 0) {
-        error = "flag --frames: expected a whole number of frames, found \"" + v + "\"";
-        return std::nullopt;
-      }
+      if (!value()) return std::nullopt;
+      if (!ParseNumber(v, n) || n < 0) return bad("a whole number of frames");
       o.frames = n;
     } else if (flag == "--seconds") {
-      if (!value(v)) return std::nullopt;
       double s;
-      if (!ParseNumber(v, s) || s < 0) {
-        error = "flag --seconds: expected a number of seconds, found \"" + v + "\"";
-        return std::nullopt;
-      }
+      if (!value()) return std::nullopt;
+      if (!ParseNumber(v, s) || !(s >= 0) || s > 1e7) return bad("a number of seconds");
       o.seconds = s;
     } else if (flag == "--seed") {
-      if (!value(v)) return std::nullopt;
       unsigned long long s;
-      if (!ParseNumber(v, s)) {
-        error = "flag --seed: expected a whole number, found \"" + v + "\"";
-        return std::nullopt;
-      }
+      if (!value()) return std::nullopt;
+      if (!ParseNumber(v, s)) return bad("a whole number");
       o.seed = s;
-    } else if (flag == "--scene") {
-      if (!value(o.scene)) return std::nullopt;
-    } else if (flag == "--data-dir") {
-      if (!value(o.dataDir)) return std::nullopt;
-    } else if (flag == "--content") {
-      if (!value(o.contentDir)) return std::nullopt;
-    } else if (flag == "--report") {
-      if (!value(o.report)) return std::nullopt;
+    } else if (flag == "--scene" || flag == "--data-dir" || flag == "--content" || flag == "--screenshot" ||
+               flag == "--input" || flag == "--report" || flag == "--dump") {
+      if (!value()) return std::nullopt;
+      if (v.empty()) return bad("a name");
+      if (flag == "--scene") o.scene = v;
+      if (flag == "--data-dir") o.dataDir = v;
+      if (flag == "--content") o.contentDir = v;
+      if (flag == "--screenshot") o.screenshot = v;
+      if (flag == "--input") o.input = v;
+      if (flag == "--report") o.report = v;
+      if (flag == "--dump") o.dump = v;
+      if (flag == "--input" || flag == "--report" || flag == "--dump")
+        if (headlessOnly.empty()) headlessOnly = flag;
+    } else if (flag == "--dump-at") {
+      if (!value()) return std::nullopt;
+      o.dumpAt.clear();
+      if (!ParseFrameList(v, o.dumpAt)) return bad("frame numbers separated by commas, such as 0,60,120");
+      if (headlessOnly.empty()) headlessOnly = flag;
     } else {
       error = "unknown flag " + flag + " (see --help)";
       return std::nullopt;
     }
+  }
+  if (o.help) return o;
+
+  if (!o.screenshot.empty() && !windowAsked) o.headless = true;
+  if (!o.headless && !headlessOnly.empty()) {
+    error = "flag " + headlessOnly + " belongs to the headless runner: add --headless";
+    return std::nullopt;
+  }
+  if (o.fullscreen && o.windowWidth) {
+    error = "flags --fullscreen and --windowed: choose one";
+    return std::nullopt;
+  }
+  if (o.frames && o.seconds) {
+    error = "flags --frames and --seconds: choose one";
+    return std::nullopt;
+  }
+  if (o.dump.empty() != o.dumpAt.empty()) {
+    error = o.dump.empty() ? "flag --dump-at needs --dump FILE" : "flag --dump needs --dump-at F1,F2,...";
+    return std::nullopt;
+  }
+  if (!o.dumpAt.empty() && o.dumpAt.back() > *o.FrameLimit()) {
+    error = "flag --dump-at: frame " + std::to_string(o.dumpAt.back()) + " is after the end of the run (" +
+            std::to_string(*o.FrameLimit()) + " frames)";
+    return std::nullopt;
+  }
+  if (!o.screenshot.empty() && (o.screenshot.size() < 4 || o.screenshot.compare(o.screenshot.size() - 4, 4, ".png") != 0)) {
+    error = "flag --screenshot: expected a file name ending in .png, found \"" + o.screenshot + "\"";
+    return std::nullopt;
   }
   return o;
 }

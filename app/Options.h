@@ -2,17 +2,31 @@
 // Command-line flags of the zorvik program.
 #include <optional>
 #include <string>
+#include <vector>
 
 struct Options {
   bool headless = false;
   bool help = false;
-  std::optional<long long> frames;
+  // Window.
+  bool fullscreen = false;
+  int windowWidth = 0;  // 0 = the size from content/app.json
+  int windowHeight = 0;
+  // Both.
+  std::optional<long long> frames;  // the window closes itself after this many, too
   std::optional<double> seconds;
   std::optional<unsigned long long> seed;
   std::string scene;       // "" = the build list's first scene
   std::string dataDir;     // "" = the default data folder
   std::string contentDir;  // "" = the default content folder
-  std::string report;      // "" = none, "-" = stdout
+  std::string screenshot;  // PNG written at the end of the run
+  // Headless.
+  std::string input;              // input script
+  std::string report;             // "" = a one-line summary, "-" = JSON on stdout
+  std::string dump;               // scene snapshots, "-" = stdout
+  std::vector<long long> dumpAt;  // ascending frame numbers (0 = right after the scene loaded)
+
+  // The run's length in frames of 1/60 s, when it has one.
+  std::optional<long long> FrameLimit() const;
 
   // Parses argv; on a bad flag returns nullopt and sets error to a one-line message naming it.
   static std::optional<Options> Parse(int argc, char** argv, std::string& error);

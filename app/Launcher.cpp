@@ -1,0 +1,29 @@
+#include "app/Launcher.h"
+
+#include "engine/Content.h"
+#include "engine/Random.h"
+#include "engine/Scenes.h"
+#include "engine/Settings.h"
+#include "game/GameComponents.h"
+
+using namespace engine;
+
+AppConfig Launcher::Prepare(const Options& options) {
+  RegisterGameComponents();
+  Content::SetRoot(options.contentDir.empty() ? Content::DefaultRoot() : options.contentDir);
+  AppConfig config = AppConfig::Load(Content::Root());
+  if (Scenes::Count() == 0) throw Error(kBadContent, Content::Root() + "/build.json lists no scene");
+  if (!options.scene.empty() && Scenes::IndexOf(options.scene) < 0) {
+    std::string known;
+    for (int i = 0; i < Scenes::Count(); ++i) known += (i ? ", " : "") + Scenes::NameOf(i);
+    throw Error(kBadUsage, "flag --scene: no scene \"" + options.scene + "\" in the build list (" + known + ")");
+  }
+  Settings::Open(options.dataDir);
+  if (options.seed) Random::Seed(*options.seed);
+  return config;
+}
+
+void Launcher::LoadFirstScene(const Options& options) {
+  const std::string& scene = options.scene.empty() ? Scenes::NameOf(0) : options.scene;
+  if (!Scenes::LoadImmediately(scene)) throw Error(kBadContent, "cannot load the scene \"" + scene + "\"");
+}

@@ -1,0 +1,312 @@
+#include "app/PlaceholderArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace {
+struct Rgb {
+  float r, g, b;
+};
+
+uint32_t Hash(std::string_view s) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = char(std::tolower((unsigned char)c));
+  return out;
+}
+
+bool Has(const std::string& lower, std::initializer_list<const char*> words) {
+  for (const char* w : words)
+    if (lower.find(w) != std::string::npos) return true;
+  return false;
+}
+
+Rgb FromHue(float h, float s, float v) {
+  h = std::fmod(h, 1.0f) * 6;
+  int i = int(h);
+  float f = h - i, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  switch (i % 6) {
+    case 0: return {v, t, p};
+    case 1: return {q, v, p};
+    case 2: return {p, v, t};
+    case 3: return {p, q, v};
+    case 4: return {t, p, v};
+    default: return {v, p, q};
+  }
+}
+
+Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+
+// Signed distances in the picture's [-1, 1] square: negative inside.
+float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+float Box(float x, float y, float cx, float cy, float hw, float hh, float round = 0) {
+  float dx = std::fabs(x - cx) - hw + round, dy = std::fabs(y - cy) - hh + round;
+  return std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f) - round;
+}
+float Ellipse(float x, float y, float cx, float cy, float rx, float ry) {
+  return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * std::min(rx, ry);
+}
+float Triangle(float x, float y, float ax, float ay, float bx, float by, float cx, float cy) {
+  auto edge = [&](float px, float py, float qx, float qy) {
+    float ex = qx - px, ey = qy - py, len = std::hypot(ex, ey);
+    return ((x - px) * ey - (y - py) * ex) / len;
+  };
+  float d1 = edge(ax, ay, bx, by), d2 = edge(bx, by, cx, cy), d3 = edge(cx, cy, ax, ay);
+  float sign = ((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) > 0 ? 1.0f : -1.0f;
+  return std::max({d1 * sign, d2 * sign, d3 * sign});
+}
+// A five-pointed star of outer radius r, point up; inner points at about half of it.
+float Star(float x, float y, float r) {
+  const float k1x = 0.809016994f, k1y = -0.587785252f, k2x = -k1x, k2y = k1y, rf = 0.5f;
+  x = std::fabs(x);
+  float d = std::max(k1x * x + k1y * y, 0.0f);
+  x -= 2 * d * k1x, y -= 2 * d * k1y;
+  d = std::max(k2x * x + k2y * y, 0.0f);
+  x -= 2 * d * k2x, y -= 2 * d * k2y;
+  x = std::fabs(x);
+  y -= r;
+  float bax = rf * -k1y, bay = rf * k1x - 1;
+  float h = std::clamp((x * bax + y * bay) / (bax * bax + bay * bay), 0.0f, r);
+  float dx = x - bax * h, dy = y - bay * h;
+  return std::hypot(dx, dy) * (y * bax - x * bay > 0 ? 1.0f : -1.0f);
+}
+
+// A picture painted layer by layer: each layer a distance function and a colour.
+class Canvas {
+ public:
+  Canvas(int w, int h) : w_(w), h_(h), col_(size_t(w) * h), alpha_(size_t(w) * h, 0) {}
+
+  // Paints colour where dist < 0, with a soft edge about one pixel wide.
+  void Fill(const std::function<float(float, float)>& dist, const std::function<Rgb(float, float)>& color,
+            float opacity = 1) {
+    float pixel = 2.0f / std::min(w_, h_);
+    for (int j = 0; j < h_; ++j)
+      for (int i = 0; i < w_; ++i) {
+        float x = ((i + 0.5f) / w_ * 2 - 1) * w_ / std::min(w_, h_);
+        float y = (1 - (j + 0.5f) / h_ * 2) * h_ / std::min(w_, h_);
+        float cover = std::clamp(0.5f - dist(x, y) / pixel, 0.0f, 1.0f) * opacity;
+        if (cover <= 0) continue;
+        size_t k = size_t(j) * w_ + i;
+        Rgb c = color(x, y);
+        float a = alpha_[k];
+        float out = cover + a * (1 - cover);
+        col_[k] = out > 0 ? Mix(col_[k], c, cover / out) : c;
+        alpha_[k] = out;
+      }
+  }
+  void Fill(const std::function<float(float, float)>& dist, Rgb c, float opacity = 1) {
+    Fill(dist, [c](float, float) { return c; }, opacity);
+  }
+  // An outline of the given width (in [-1, 1] units) around a shape.
+  void Outline(const std::function<float(float, float)>& dist, Rgb c, float width) {
+    Fill([&](float x, float y) { return std::fabs(dist(x, y)) - width * 0.5f; }, c);
+  }
+
+  std::vector<uint32_t> Pixels() const {
+    std::vector<uint32_t> out(col_.size());
+    for (size_t k = 0; k < out.size(); ++k) {
+      auto b = [](float v) { return uint32_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+      out[k] = b(alpha_[k]) << 24 | b(col_[k].r) << 16 | b(col_[k].g) << 8 | b(col_[k].b);
+    }
+    return out;
+  }
+
+ private:
+  int w_, h_;
+  std::vector<Rgb> col_;
+  std::vector<float> alpha_;
+};
+
+const Rgb kDark{0.08f, 0.08f, 0.12f};
+const Rgb kWhite{1, 1, 1};
+
+Rgb GoblinColor(const std::string& n, uint32_t h) {
+  if (Has(n, {"yellow"})) return {0.95f, 0.85f, 0.2f};
+  if (Has(n, {"orange"})) return {0.98f, 0.55f, 0.15f};
+  if (Has(n, {"red"})) return {0.9f, 0.25f, 0.2f};
+  if (Has(n, {"blue"})) return {0.3f, 0.5f, 0.95f};
+  return FromHue(0.22f + (h % 7) * 0.02f, 0.75f, 0.75f);  // greens
+}
+
+void PaintPlane(Canvas& c, uint32_t) {
+  Rgb body{0.92f, 0.94f, 0.98f}, trim{0.15f, 0.45f, 0.95f}, nose{0.95f, 0.45f, 0.1f};
+  auto wings = [](float x, float y) { return Triangle(x, y, -0.95f, -0.15f, 0.95f, -0.15f, 0, 0.35f); };
+  auto tail = [](float x, float y) { return Triangle(x, y, -0.4f, -0.92f, 0.4f, -0.92f, 0, -0.55f); };
+  auto hull = [](float x, float y) { return Ellipse(x, y, 0, 0, 0.17f, 0.95f); };
+  c.Fill(wings, trim);
+  c.Fill(tail, trim);
+  c.Outline(wings, kDark, 0.04f);
+  c.Fill(hull, body);
+  c.Outline(hull, kDark, 0.04f);
+  c.Fill([](float x, float y) { return Ellipse(x, y, 0, 0.78f, 0.1f, 0.16f); }, nose);
+  c.Fill([](float x, float y) { return Ellipse(x, y, 0, 0.3f, 0.09f, 0.18f); }, Rgb{0.2f, 0.75f, 0.95f});
+}
+
+void PaintGoblin(Canvas& c, const std::string& n, uint32_t h) {
+  Rgb skin = GoblinColor(n, h);
+  auto head = [](float x, float y) { return Circle(x, y, 0, -0.05f, 0.62f); };
+  auto ears = [](float x, float y) {
+    return std::min(Triangle(x, y, -0.45f, 0.2f, -0.98f, 0.55f, -0.5f, -0.25f),
+                    Triangle(x, y, 0.45f, 0.2f, 0.98f, 0.55f, 0.5f, -0.25f));
+  };
+  c.Fill(ears, Mix(skin, kDark, 0.25f));
+  c.Fill(head, skin);
+  c.Outline(head, kDark, 0.05f);
+  for (float side : {-1.0f, 1.0f}) {
+    c.Fill([side](float x, float y) { return Circle(x, y, side * 0.24f, 0.08f, 0.16f); }, kWhite);
+    c.Fill([side](float x, float y) { return Circle(x, y, side * 0.22f, 0.05f, 0.07f); }, Rgb{0.85f, 0.05f, 0.05f});
+  }
+  c.Fill([](float x, float y) { return Box(x, y, 0, -0.35f, 0.28f, 0.05f, 0.04f); }, kDark);
+  for (float tx : {-0.12f, 0.12f})
+    c.Fill([tx](float x, float y) { return Triangle(x, y, tx - 0.06f, -0.31f, tx + 0.06f, -0.31f, tx, -0.44f); },
+           kWhite);
+}
+
+void PaintBullet(Canvas& c, const std::string& n) {
+  Rgb core = Has(n, {"enemy", "boss"}) ? Rgb{1, 0.25f, 0.3f} : Rgb{1, 0.95f, 0.35f};
+  auto shape = [](float x, float y) { return Box(x, y, 0, 0, 0.7f, 1.85f, 0.7f); };
+  c.Fill([&](float x, float y) { return shape(x, y) - 0.25f; }, core, 0.35f);  // glow
+  c.Fill(shape, core);
+  c.Fill([](float x, float y) { return Box(x, y, 0, 0.2f, 0.3f, 1.2f, 0.3f); }, kWhite);
+}
+
+void PaintStar(Canvas& c) {
+  auto star = [](float x, float y) { return Star(x, y - 0.05f, 0.95f); };
+  c.Fill(star, Rgb{1, 0.8f, 0.1f});
+  c.Outline(star, Rgb{0.6f, 0.35f, 0.0f}, 0.06f);
+  c.Fill([](float x, float y) { return Star(x + 0.1f, y - 0.15f, 0.35f); }, Rgb{1, 0.95f, 0.6f});
+}
+
+void PaintPowerUp(Canvas& c, const std::string& n, uint32_t h) {
+  Rgb color = Has(n, {"health"})   ? Rgb{0.9f, 0.2f, 0.3f}
+              : Has(n, {"shield"}) ? Rgb{0.2f, 0.6f, 1.0f}
+              : Has(n, {"magnet"}) ? Rgb{0.7f, 0.3f, 0.9f}
+              : Has(n, {"double"}) ? Rgb{1.0f, 0.75f, 0.1f}
+              : Has(n, {"armor"})  ? Rgb{0.55f, 0.6f, 0.65f}
+                                   : FromHue((h % 12) / 12.0f, 0.7f, 0.9f);
+  auto disc = [](float x, float y) { return Circle(x, y, 0, 0, 0.9f); };
+  c.Fill(disc, color);
+  c.Outline([](float x, float y) { return Circle(x, y, 0, 0, 0.78f); }, kWhite, 0.08f);
+  c.Outline(disc, kDark, 0.05f);
+  if (Has(n, {"health"})) {
+    c.Fill([](float x, float y) { return std::min(Box(x, y, 0, 0, 0.14f, 0.45f), Box(x, y, 0, 0, 0.45f, 0.14f)); },
+           kWhite);
+  } else if (Has(n, {"shield"})) {
+    c.Fill([](float x, float y) { return Triangle(x, y, -0.4f, 0.35f, 0.4f, 0.35f, 0, -0.5f); }, kWhite);
+  } else if (Has(n, {"magnet"})) {
+    c.Fill([](float x, float y) { return std::max(std::fabs(Circle(x, y, 0, 0, 0.35f)) - 0.12f, y - 0.05f); },
+           kWhite);
+    c.Fill([](float x, float y) { return std::min(Box(x, y, -0.35f, 0.2f, 0.12f, 0.18f),
+                                                  Box(x, y, 0.35f, 0.2f, 0.12f, 0.18f)); }, kWhite);
+  } else if (Has(n, {"double"})) {
+    c.Fill([](float x, float y) { return Star(x + 0.2f, y - 0.1f, 0.35f); }, kWhite);
+    c.Fill([](float x, float y) { return Star(x - 0.2f, y + 0.1f, 0.35f); }, kWhite);
+  } else {
+    c.Fill([](float x, float y) { return Box(x, y, 0, 0, 0.32f, 0.32f, 0.08f); }, kWhite);
+  }
+}
+
+void PaintTerrain(Canvas& c, const std::string& n, uint32_t h) {
+  Rgb a = Has(n, {"water", "sea", "river"}) ? Rgb{0.15f, 0.4f, 0.75f}
+          : Has(n, {"sand", "desert"})      ? Rgb{0.85f, 0.75f, 0.45f}
+          : Has(n, {"snow", "ice"})         ? Rgb{0.85f, 0.9f, 0.95f}
+                                            : FromHue(0.25f + (h % 5) * 0.02f, 0.55f, 0.55f);
+  Rgb b = Mix(a, kDark, 0.2f);
+  c.Fill([](float x, float y) { return Box(x, y, 0, 0, 1, 1); },
+         [&](float x, float y) {
+           // A soft patchwork so a scrolling tile shows its movement.
+           float v = 0.5f + 0.25f * std::sin(x * 7 + float(h % 13)) * std::sin(y * 5 + float(h % 7));
+           return Mix(a, b, v);
+         });
+  c.Outline([](float x, float y) { return Box(x, y, 0, 0, 1, 1); }, b, 0.04f);
+}
+
+void PaintCloud(Canvas& c) {
+  auto cloud = [](float x, float y) {
+    x *= 0.5f;  // the picture is twice as wide as high
+    return std::min({Circle(x, y, -0.45f, -0.1f, 0.4f), Circle(x, y, 0.05f, 0.15f, 0.55f),
+                     Circle(x, y, 0.5f, -0.1f, 0.38f), Box(x, y, 0, -0.3f, 0.8f, 0.2f, 0.2f)});
+  };
+  c.Fill(cloud, Rgb{0.97f, 0.98f, 1.0f}, 0.85f);
+}
+
+void PaintButton(Canvas& c, uint32_t h) {
+  Rgb color = FromHue(0.55f + (h % 6) * 0.05f, 0.6f, 0.85f);
+  auto shape = [](float x, float y) { return Box(x, y, 0, 0, 1.95f, 0.9f, 0.35f); };
+  c.Fill(shape, [&](float, float y) { return Mix(color, kWhite, 0.25f * (y + 1)); });
+  c.Outline(shape, Mix(color, kDark, 0.5f), 0.08f);
+}
+
+void PaintGeneric(Canvas& c, uint32_t h) {
+  Rgb color = FromHue((h % 360) / 360.0f, 0.6f, 0.85f);
+  auto shape = [](float x, float y) { return Box(x, y, 0, 0, 0.9f, 0.9f, 0.2f); };
+  c.Fill(shape, color);
+  c.Fill([&](float x, float y) { return std::max(shape(x, y), std::fabs(x + y) - 0.18f); }, Mix(color, kWhite, 0.5f));
+  c.Outline(shape, kDark, 0.06f);
+}
+}  // namespace
+
+PlaceholderArt::Kind PlaceholderArt::KindOf(std::string_view spriteName) {
+  std::string n = Lower(spriteName);
+  if (Has(n, {"bullet", "missile", "projectile", "shot"})) return Kind::Bullet;
+  if (Has(n, {"bar", "fill", "panel", "white", "pixel", "square"})) return Kind::Panel;
+  if (Has(n, {"powerup", "power_up", "shield", "magnet", "health", "armor", "double"})) return Kind::PowerUp;
+  if (Has(n, {"star", "coin"})) return Kind::Star;
+  if (Has(n, {"button", "btn"})) return Kind::Button;
+  if (Has(n, {"goblin", "enemy", "green", "yellow", "orange"})) return Kind::Goblin;
+  if (Has(n, {"plane", "zorvik", "player", "panda"})) return Kind::Plane;
+  if (Has(n, {"terrain", "tile", "ground", "teren", "water", "grass"})) return Kind::Terrain;
+  if (Has(n, {"cloud"})) return Kind::Cloud;
+  if (Has(n, {"screen", "background"})) return Kind::Panel;
+  if (Has(n, {"particle", "dot", "spark", "glow"})) return Kind::Dot;
+  return Kind::Generic;
+}
+
+PlaceholderArt::Picture PlaceholderArt::Draw(std::string_view spriteName) {
+  std::string n = Lower(spriteName);
+  uint32_t h = Hash(spriteName);
+  Kind kind = KindOf(spriteName);
+  Picture p;
+  int w = 64, hgt = 64;
+  switch (kind) {
+    case Kind::Plane: w = hgt = 96; break;
+    case Kind::Goblin: break;
+    case Kind::Bullet: w = 12, hgt = 32; break;
+    case Kind::Star: w = hgt = 48; break;
+    case Kind::PowerUp: break;
+    case Kind::Terrain: w = hgt = 128; break;
+    case Kind::Cloud: w = 128, hgt = 64; break;
+    case Kind::Button: w = 128, hgt = 60; break;
+    case Kind::Panel: w = hgt = 8; break;
+    case Kind::Dot: w = hgt = 32; break;
+    case Kind::Generic: break;
+  }
+  Canvas c(w, hgt);
+  switch (kind) {
+    case Kind::Plane: PaintPlane(c, h); break;
+    case Kind::Goblin: PaintGoblin(c, n, h); break;
+    case Kind::Bullet: PaintBullet(c, n); break;
+    case Kind::Star: PaintStar(c); break;
+    case Kind::PowerUp: PaintPowerUp(c, n, h); break;
+    case Kind::Terrain: PaintTerrain(c, n, h); break;
+    case Kind::Cloud: PaintCloud(c); break;
+    case Kind::Button: PaintButton(c, h); break;
+    case Kind::Panel: c.Fill([](float, float) { return -1.0f; }, kWhite); break;
+    case Kind::Dot:
+      c.Fill([](float x, float y) { return Circle(x, y, 0, 0, 0.2f); }, kWhite);
+      c.Fill([](float x, float y) { return Circle(x, y, 0, 0, 0.9f); }, kWhite, 0.35f);
+      break;
+    case Kind::Generic: PaintGeneric(c, h); break;
+  }
+  p.width = w;
+  p.height = hgt;
+  p.pixels = c.Pixels();
+  return p;
+}
