@@ -141,6 +141,7 @@ void TitleGUI::updateButtonState() {
 void TitleGUI::OnAppPause(bool paused) { AdService::Current().SetPaused(paused); }
 
 void TitleGUI::OnDestroy() {
+  if (instance.get() == this) instance = nullptr;
   if (subscription_) AdService::Current().Unsubscribe(subscription_);
   subscription_ = 0;
   listeners_.clear();
@@ -213,13 +214,14 @@ void TitleGUI::onAdFinishedEvent(const std::string& placementId, bool wasCallToA
     result.outcome = isCompletedView ? AdOutcome::Completed : AdOutcome::Skipped;
   }
   // By index: a listener may add another, which hears the next finish.
+  auto gone = [](const auto& l) { return !l.first || l.first->Destroyed(); };
   const size_t n = listeners_.size();
   for (size_t i = 0; i < n; ++i)
-    if (listeners_[i].first) {
+    if (!gone(listeners_[i])) {
       auto fn = listeners_[i].second;
       fn(result);
     }
-  std::erase_if(listeners_, [](const auto& l) { return !l.first; });
+  std::erase_if(listeners_, gone);
 }
 
 void TitleGUI::adPlayableEvent(const std::string& placementId, bool playable) {
