@@ -13,6 +13,7 @@
 #include "engine/FieldCodec.h"
 #include "engine/Layers.h"
 #include "engine/Scenes.h"
+#include "engine/physics/LayerCollisions.h"
 
 #ifndef ZORVIK_CONTENT_DIR
 #define ZORVIK_CONTENT_DIR "content"
@@ -279,6 +280,7 @@ void Content::SetRoot(const std::string& dir) {
   ClearCache();
   S().root = dir;
   Layers::Load(dir);
+  LayerCollisions::Load(dir);
   Scenes::LoadBuildList(dir);
 }
 

@@ -8,6 +8,11 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -44,6 +49,11 @@ void RegisterEngineComponents() {
   ComponentTypes::Register<GridLayout>("GridLayout");
   ComponentTypes::Register<Animation>("Animation");
   ComponentTypes::Register<Animator>("Animator");
+  ComponentTypes::Register<BoxCollider2D>("BoxCollider2D");
+  ComponentTypes::Register<CircleCollider2D>("CircleCollider2D");
+  ComponentTypes::Register<PolygonCollider2D>("PolygonCollider2D");
+  ComponentTypes::Register<EdgeCollider2D>("EdgeCollider2D");
+  ComponentTypes::Register<Rigidbody2D>("Rigidbody2D");
 }
 
 }  // namespace engine

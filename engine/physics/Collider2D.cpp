@@ -1,0 +1,18 @@
+#include "engine/physics/Collider2D.h"
+
+#include "engine/physics/Physics2D.h"
+
+namespace engine {
+
+void Collider2D::OnEnable() { Physics2D::Instance().Add(this); }
+void Collider2D::OnDisable() { Physics2D::Instance().Remove(this); }
+void Collider2D::OnDestroy() { Physics2D::Instance().ReportEndedNow(this); }
+
+bool Collider2D::ShapeChanged() {
+  bool moved = !(offset == builtOffset_);
+  builtOffset_ = offset;
+  bool changed = OutlineChanged();
+  return moved || changed;
+}
+
+}  // namespace engine
