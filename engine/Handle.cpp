@@ -2,13 +2,15 @@
 
 namespace engine {
 
+// Never destroyed: objects held by other statics (the template cache) are destroyed at exit, maybe
+// after these tables would have been, and still need them.
 std::vector<Tracked::Slot>& Tracked::Slots() {
-  static std::vector<Slot> slots;
-  return slots;
+  static auto* slots = new std::vector<Slot>;
+  return *slots;
 }
 std::vector<uint32_t>& Tracked::FreeSlots() {
-  static std::vector<uint32_t> free;
-  return free;
+  static auto* free = new std::vector<uint32_t>;
+  return *free;
 }
 
 Tracked::Tracked() {
