@@ -1,0 +1,74 @@
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "tests/records/RecordsFixture.h"
+
+using namespace engine;
+
+namespace {
+// Notes what the pointer looks like to game code in each Update.
+class PointerReader : public Component {
+ public:
+  std::vector<std::string> seen;
+  void Update() override {
+    Vector3 p = Input::PointerPosition();
+    std::string s = std::to_string(Time::frameCount) + ":";
+    if (Input::PointerDown()) s += " down";
+    if (Input::PointerHeld()) s += " held";
+    if (Input::PointerUp()) s += " up";
+    if (Input::BackReleased()) s += " back";
+    s += " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
+    seen.push_back(s);
+  }
+};
+}  // namespace
+
+using InputScriptTest = RecordsTest;
+
+TEST_F(InputScriptTest, EventsReachGameCodeInTheFrameTheyName) {
+  InputScript script = InputScript::Load(std::string(ZORVIK_TEST_DATA) + "/records/tap.txt");
+  ASSERT_EQ(script.Events().size(), 4u);
+  auto* reader = World::CreateObject("Reader")->AddComponent<PointerReader>();
+  while (Time::frameCount < 7) {
+    script.FeedNextFrame();
+    World::Step(1.0f / 60.0f);
+  }
+  EXPECT_TRUE(script.Finished());
+  std::vector<std::string> want = {"1: 0,0",          "2: down held 270,480", "3: held 280,500",
+                                   "4: up 280,500",   "5: 280,500",           "6: back 280,500",
+                                   "7: 280,500"};
+  EXPECT_EQ(reader->seen, want);
+}
+
+TEST_F(InputScriptTest, ABadLineNamesTheFileAndLine) {
+  struct Case {
+    const char* text;
+    int line;
+    const char* says;
+  } cases[] = {
+      {"1 down 10 20\n2 up\n3 jump\n", 3, "unknown event \"jump\""},
+      {"# header\n\n1 down 10\n", 3, "two pixel coordinates"},
+      {"1 down 10 x\n", 1, "must be numbers"},
+      {"1 up 5\n", 1, "nothing after up"},
+      {"0 back\n", 1, "frame number from 1"},
+      {"-3 back\n", 1, "frame number from 1"},
+      {"5 back\n4 back\n", 2, "frame 4 comes after frame 5"},
+      {"1 down 1 1\n2 down 2 2\n", 2, "already down"},
+      {"1 up\n", 1, "not down"},
+      {"7\n", 1, "expected down, move, up or back"},
+  };
+  for (const Case& c : cases) {
+    try {
+      InputScript::Parse(c.text, "taps.txt");
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const InputScriptError& e) {
+      EXPECT_EQ(e.Line(), c.line) << c.text;
+      std::string msg = e.what();
+      EXPECT_EQ(msg.rfind("taps.txt:" + std::to_string(c.line) + ": ", 0), 0u) << msg;
+      EXPECT_NE(msg.find(c.says), std::string::npos) << msg;
+    }
+  }
+  EXPECT_THROW(InputScript::Load("/no/such/taps.txt"), InputScriptError);
+}
