@@ -1,6 +1,5 @@
 #include "game/menus/LocalAdService.h"
 
-#include "engine/Content.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/World.h"
