@@ -57,7 +57,7 @@ std::vector<int16_t> Blip(std::string_view clip, uint32_t h, int rate) {
     } else {
       v = 4 * std::fabs(std::fmod(phase, 1.0) - 0.5) - 1;
     }
-    out[i] = ToSample(v * env * GeneratedSounds::kPeak);
+    out[i] = ToSample(std::clamp(v, -1.0, 1.0) * env * GeneratedSounds::kPeak);
   }
   return out;
 }

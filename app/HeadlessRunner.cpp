@@ -95,8 +95,10 @@ int HeadlessRunner::Run() {
       {"figures", Inspector::Figures()},
   };
   if (options_.report.empty()) {
-    std::printf("zorvik: %lld frames, %.2f s of game time in %.3f s of wall time (%.0f frames/s)\n", frames, Time::time,
-                wall, fps);
+    // On stdout, unless a dump is using it.
+    std::fprintf(options_.dump == "-" ? stderr : stdout,
+                 "zorvik: %lld frames, %.2f s of game time in %.3f s of wall time (%.0f frames/s)\n", frames,
+                 Time::time, wall, fps);
   } else {
     WriteJson(options_.report, report, "report");
   }

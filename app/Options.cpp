@@ -153,6 +153,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
     error = o.dump.empty() ? "flag --dump-at needs --dump FILE" : "flag --dump needs --dump-at F1,F2,...";
     return std::nullopt;
   }
+  if (o.dump == "-" && o.report == "-") {
+    error = "flags --dump - and --report -: only one of them can write to stdout";
+    return std::nullopt;
+  }
   if (!o.dumpAt.empty() && o.dumpAt.back() > *o.FrameLimit()) {
     error = "flag --dump-at: frame " + std::to_string(o.dumpAt.back()) + " is after the end of the run (" +
             std::to_string(*o.FrameLimit()) + " frames)";

@@ -186,11 +186,34 @@ void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q,
   // Texture v runs down the picture, world y up: the bottom edge takes v1.
   SDL_Vertex quad[4] = {corner(q.min.x, q.min.y, q.u0, q.v1), corner(q.max.x, q.min.y, q.u1, q.v1),
                         corner(q.max.x, q.max.y, q.u1, q.v0), corner(q.min.x, q.max.y, q.u0, q.v0)};
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   if (texture) SDL_SetTextureBlendMode(texture, mode);
   else SDL_SetRenderDrawBlendMode(renderer_, mode);
-  SDL_RenderGeometry(renderer_, texture, quad, 4, kIndices, 6);
+
+  // Upright and not mirrored (nearly everything): a plain copy, which every renderer does fastest.
+  const SDL_FPoint &bl = quad[0].position, &br = quad[1].position, &tr = quad[2].position;
+  const float eps = 0.01f;
+  if (std::fabs(bl.y - br.y) < eps && std::fabs(br.x - tr.x) < eps && bl.x < br.x && tr.y < br.y &&
+      q.u0 <= q.u1 && q.v0 <= q.v1) {
+    SDL_FRect dst{bl.x, tr.y, br.x - bl.x, br.y - tr.y};
+    if (!texture) {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &dst);
+      return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{int(std::lround(q.u0 * tw)), int(std::lround(q.v0 * th)), 0, 0};
+    src.w = std::max(1, int(std::lround(q.u1 * tw)) - src.x);
+    src.h = std::max(1, int(std::lround(q.v1 * th)) - src.y);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  } else {
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, quad, 4, kIndices, 6);
+  }
   if (texture && additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 

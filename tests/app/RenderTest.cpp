@@ -1,0 +1,116 @@
+// Drawing the sample scene offscreen: the picture is not blank, things appear where their camera puts
+// them, the interface draws over the world, and the view keeps its aspect with bars.
+#include <SDL.h>
+
+#include <set>
+
+#include "AppFixture.h"
+#include "PngReader.h"
+#include "app/AppConfig.h"
+#include "app/PlaceholderArt.h"
+#include "app/SceneRenderer.h"
+#include "app/Screenshot.h"
+#include "engine/camera/Camera.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderTest : public AppFixture {
+ protected:
+  // Draws the world into a w x h picture and reads it back through the PNG writer.
+  PngPicture Shoot(int w, int h) {
+    AppConfig config = AppConfig::Load(Content::Root());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    EXPECT_TRUE(renderer) << SDL_GetError();
+    std::string file = Program::File("shot.png"), error;
+    {
+      SceneRenderer scene(renderer, config);
+      scene.Draw(SceneRenderer::FitView(w, h, config.aspectWidth, config.aspectHeight));
+      drawn = scene.DrawnLastFrame();
+    }
+    EXPECT_TRUE(Screenshot::Save(renderer, file, error)) << error;
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return PngPicture::Read(file);
+  }
+  int drawn = 0;
+};
+
+uint32_t Rgb(float r, float g, float b) {
+  auto c = [](float v) { return uint32_t(v * 255 + 0.5f); };
+  return c(r) << 16 | c(g) << 8 | c(b);
+}
+
+TEST_F(RenderTest, TheSampleSceneIsDrawnWhereItsCamerasPutIt) {
+  ASSERT_TRUE(Scenes::LoadImmediately("Sample"));
+  Frames(40);  // the first mover is out
+  PngPicture pic = Shoot(540, 960);
+  ASSERT_EQ(pic.error, "");
+  ASSERT_EQ(pic.width, 540);
+
+  std::set<uint32_t> colours;
+  for (int y = 0; y < pic.height; y += 4)
+    for (int x = 0; x < pic.width; x += 4) colours.insert(pic.At(x, y));
+  EXPECT_GT(colours.size(), 50u) << "a blank or nearly blank picture";
+  EXPECT_GE(drawn, 8) << "ground, plane, title, button and its label, two bar images, a mover";
+
+  // The plane's body sits at the main camera's picture of (0, 2): white-ish, not the sky.
+  Camera* main = Camera::Main();
+  ASSERT_TRUE(main);
+  Vector3 at = main->WorldToViewportPoint({0, 2, 0});
+  int px = int(at.x * 540), py = int((1 - at.y) * 960);
+  uint32_t body = pic.At(px, py);
+  EXPECT_GT(body >> 16 & 0xFF, 200u) << std::hex << body;
+  EXPECT_GT(body & 0xFF, 200u) << std::hex << body;
+  uint32_t sky = Rgb(0.18f, 0.32f, 0.5f);
+  EXPECT_EQ(pic.At(40, py), sky) << "beside the plane is the camera's background";
+
+  // The interface camera draws over the world: the health bar is filled 60 % from the left.
+  Vector3 barLeft = Camera::Interface()->WorldToViewportPoint({100 - 2.0f, -5.4f, 0});
+  Vector3 barRight = Camera::Interface()->WorldToViewportPoint({100 + 2.0f, -5.4f, 0});
+  int by = int((1 - barLeft.y) * 960);
+  uint32_t filled = pic.At(int(barLeft.x * 540), by), empty = pic.At(int(barRight.x * 540), by);
+  EXPECT_GT(filled >> 8 & 0xFF, 180u) << "green part, found " << std::hex << filled;
+  EXPECT_LT(empty >> 8 & 0xFF, 80u) << "dark part, found " << std::hex << empty;
+}
+
+TEST_F(RenderTest, AWideOutputKeepsTheViewAtNineBySixteenWithBars) {
+  ASSERT_TRUE(Scenes::LoadImmediately("Sample"));
+  Frames(1);
+  PngPicture pic = Shoot(900, 700);
+  ASSERT_EQ(pic.error, "");
+  SDL_Rect view = SceneRenderer::FitView(900, 700, 9, 16);
+  EXPECT_EQ(view.h, 700);
+  EXPECT_EQ(view.w, 393);
+  EXPECT_EQ(pic.At(5, 350), 0u) << "the bar on the left is black";
+  EXPECT_EQ(pic.At(894, 350), 0u) << "and on the right";
+  EXPECT_EQ(pic.At(view.x + 10, 200), Rgb(0.18f, 0.32f, 0.5f)) << "the sky inside the view";
+}
+
+TEST(PlaceholderArtTest, NamesPickDistinctShapes) {
+  using K = PlaceholderArt::Kind;
+  struct Case {
+    const char* name;
+    K kind;
+  } cases[] = {
+      {"ZorvikPlane", K::Plane},        {"GreenGoblin", K::Goblin},     {"Orange2", K::Goblin},
+      {"PlayerBullet", K::Bullet},      {"EnemyBullet", K::Bullet},     {"Star", K::Star},
+      {"PowerUp_DoubleStars", K::PowerUp}, {"Shield", K::PowerUp},     {"WoodsTerrain3", K::Terrain},
+      {"ButtonBuy", K::Button},         {"HealthBarFill", K::Panel},    {"Cloud2", K::Cloud},
+      {"Something", K::Generic},
+  };
+  std::set<std::vector<uint32_t>> pictures;
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlaceholderArt::KindOf(c.name), c.kind) << c.name;
+    PlaceholderArt::Picture p = PlaceholderArt::Draw(c.name);
+    ASSERT_EQ(p.pixels.size(), size_t(p.width) * p.height) << c.name;
+    size_t opaque = std::count_if(p.pixels.begin(), p.pixels.end(), [](uint32_t v) { return (v >> 24) > 128; });
+    EXPECT_GT(opaque, p.pixels.size() / 10) << c.name << " is nearly empty";
+    pictures.insert(p.pixels);
+  }
+  EXPECT_EQ(pictures.size(), std::size(cases)) << "two names drew the same picture";
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The zorvik program as a player or a test harness meets it: flags, the headless report, scene dumps,
+// input scripts, screenshots and the one-line errors.
+#include <nlohmann/json.hpp>
+
+#include "AppFixture.h"
+#include "PngReader.h"
+
+using nlohmann::json;
+
+namespace {
+
+const json* FindObject(const json& dump, const std::string& path) {
+  for (const json& o : dump["objects"])
+    if (o["path"] == path) return &o;
+  return nullptr;
+}
+
+const json* FindComponent(const json& object, const std::string& type) {
+  for (const json& c : object["components"])
+    if (c["type"] == type) return &c;
+  return nullptr;
+}
+
+int Spawned(const json& dump) {
+  const json* spawner = FindObject(dump, "Spawner");
+  if (!spawner) return -1;
+  const json* c = FindComponent(*spawner, "SampleSpawner");
+  return c ? (*c)["fields"]["spawned"].get<int>() : -1;
+}
+
+TEST(RunnerTest, ReportSaysHowLongItRanAndWhatLoaded) {
+  Program r = Program::Zorvik("--headless --frames 120 --seed 3 --report -");
+  ASSERT_EQ(r.code, 0) << r.err;
+  json report = json::parse(r.out);
+  EXPECT_EQ(report["frames"], 120);
+  EXPECT_NEAR(report["gameTime"].get<double>(), 2.0, 1e-4);
+  EXPECT_EQ(report["seed"], 3);
+  EXPECT_EQ(report["scenes"], json::array({"Sample"}));
+  EXPECT_GT(report["framesPerSecond"].get<double>(), 0);
+  EXPECT_GT(report["wallTime"].get<double>(), 0);
+  EXPECT_TRUE(report["figures"].is_object());
+}
+
+TEST(RunnerTest, DumpSnapshotsTheSceneAtTheAskedFrames) {
+  std::string file = Program::File("dump.json");
+  Program r = Program::Zorvik("--headless --seconds 2 --dump '" + file + "' --dump-at 45,0");
+  ASSERT_EQ(r.code, 0) << r.err;
+  json dumps = json::parse(Program::Slurp(file))["dumps"];
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["frame"], 0);
+  EXPECT_EQ(dumps[1]["frame"], 45);
+  EXPECT_EQ(dumps[1]["scene"], "Sample");
+  EXPECT_TRUE(dumps[1]["statics"].is_object());
+
+  const json* plane = FindObject(dumps[1], "Plane");
+  ASSERT_TRUE(plane);
+  EXPECT_EQ((*plane)["position"], json::array({0.0, 2.0, 0.0}));
+  EXPECT_EQ((*plane)["active"], true);
+  const json* sprite = FindComponent(*plane, "SpriteRenderer");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ((*sprite)["fields"]["sprite"], "ZorvikPlane");
+
+  // The spawner's timed copies: none at load, the first after half a second.
+  EXPECT_EQ(Spawned(dumps[0]), 0);
+  EXPECT_EQ(Spawned(dumps[1]), 1);
+  const json* mover = FindObject(dumps[1], "Spawner/Mover");
+  ASSERT_TRUE(mover) << "the copies are children of the spawner";
+  EXPECT_TRUE(FindObject(dumps[1], "Spawner/Mover/Marker"));
+  EXPECT_GT((*mover)["position"][1].get<double>(), -4.0) << "a mover climbs";
+}
+
+TEST(RunnerTest, InputScriptTapsReachTheInterface) {
+  // The sample's Spawn button sits at (270, 160) from the bottom-left of a 540 x 960 screen.
+  std::string script = Program::File("taps.txt",
+                                 "# two taps on the Spawn button, one beside it\n"
+                                 "2 down 270 160\n3 up\n"
+                                 "5 down 270 160\n5 move 275 158\n6 up\n"
+                                 "8 down 30 160\n9 up\n");
+  Program r = Program::Zorvik("--headless --frames 10 --input '" + script + "' --dump - --dump-at 10");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Spawned(json::parse(r.out)["dumps"][0]), 2) << "before the first timed copy at 0.5 s";
+}
+
+TEST(RunnerTest, ScreenshotIsAPictureOfTheAskedSize) {
+  std::string file = Program::File("shot.png");
+  Program r = Program::Zorvik("--headless --screenshot '" + file + "' --frames 30 --windowed 360x640");
+  ASSERT_EQ(r.code, 0) << r.err;
+  PngPicture pic = PngPicture::Read(file);
+  ASSERT_EQ(pic.error, "");
+  EXPECT_EQ(pic.width, 360);
+  EXPECT_EQ(pic.height, 640);
+}
+
+TEST(RunnerTest, MistakesGetOneClearLineAndAFailingExitCode) {
+  std::string badScript = Program::File("bad.txt", "1 down 10 10\n2 jump 3 4\n");
+  std::string downTwice = Program::File("twice.txt", "1 down 10 10\n2 down 20 20\n");
+  struct Case {
+    std::string args, env;
+    int code;
+    std::string says;
+  } cases[] = {
+      {"--headless --input '" + badScript + "'", "", 2, "bad.txt:2"},
+      {"--headless --input '" + downTwice + "'", "", 2, "twice.txt:2"},
+      {"--headless --input '" + Program::Scratch() + "/missing.txt'", "", 2, "missing.txt"},
+      {"--headless --scene Nowhere", "", 2, "no scene \"Nowhere\""},
+      {"--headless --frames ten", "", 2, "--frames"},
+      {"--headless --frames 10 --seconds 1", "", 2, "choose one"},
+      {"--headless --dump-at 5", "", 2, "--dump"},
+      {"--headless --frames 10 --dump x.json --dump-at 20", "", 2, "after the end of the run"},
+      {"--headless --dump - --dump-at 1 --report -", "", 2, "stdout"},
+      {"--windowed 540by960", "", 2, "--windowed"},
+      {"--report r.json", "", 2, "add --headless"},
+      {"--bogus", "", 2, "unknown flag --bogus"},
+      {"--screenshot shot.bmp", "", 2, ".png"},
+      {"", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", 4, "--headless"},
+  };
+  for (const Case& c : cases) {
+    Program r = Program::Zorvik(c.args, c.env);
+    EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << " said: " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << " said: " << r.err;
+    EXPECT_EQ(r.out, "") << c.args;
+  }
+}
+
+TEST(RunnerTest, HelpListsTheFlags) {
+  Program r = Program::Zorvik("--help");
+  ASSERT_EQ(r.code, 0);
+  for (const char* flag : {"--headless", "--frames", "--seconds", "--seed", "--input", "--report", "--dump",
+                           "--dump-at", "--screenshot", "--scene", "--data-dir", "--windowed", "--fullscreen"})
+    EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace
