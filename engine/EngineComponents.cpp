@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Visibility.h"
+#include "engine/ui/ButtonTaps.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayout.h"
@@ -39,6 +40,7 @@ void RegisterEngineComponents() {
   ComponentTypes::Register<LineRenderer>("LineRenderer");
   ComponentTypes::Register<ParticleSystem>("ParticleSystem");
   Visibility::Install();
+  ButtonTaps::Install();
   ComponentTypes::Register<RectTransform>("RectTransform");
   ComponentTypes::Register<Text>("Text");
   ComponentTypes::Register<Image>("Image");

@@ -7,6 +7,7 @@ class SceneObject;
 class Subsystem {
  public:
   virtual ~Subsystem() = default;
+  virtual void FrameStart() {}               // before anything else of the frame (input dispatch)
   virtual void PhysicsStep(float /*dt*/) {}  // one fixed step, then its trigger callbacks
   virtual void Animate() {}                  // animations and their events
   virtual void UpdateVisibility() {}         // became visible / invisible

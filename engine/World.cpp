@@ -505,6 +505,7 @@ void World::Step(float frameSeconds) {
   Time::time += Time::deltaTime;
   Time::unscaledTime += frameSeconds;
 
+  for (Subsystem* sub : s.subsystems) sub->FrameStart();
   RunStarts();
 
   s.fixedAccumulator += Time::deltaTime;

@@ -2,6 +2,7 @@
 // The loaded scenes and the frame. One world per app; every call is static, as game code expects.
 //
 // The frame, in this order (World::Step):
+//   0. subsystems' frame start (taps on interface buttons)
 //   1. Start for components that have not started yet
 //   2. physics steps: zero or more fixed steps of scaled time, each FixedUpdate then the physics
 //      subsystems (which report trigger callbacks after the step)
