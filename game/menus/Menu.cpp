@@ -11,6 +11,7 @@ void Menu::Describe(engine::ClassBuilder<Menu>& c) {
 void Menu::SetIsOpen(bool open) {
   isOpen_ = open;
   if (auto* sprite = Object()->GetComponent<engine::SpriteRenderer>()) sprite->color.a = open ? openAlpha : 0;
+  if (!open) Object()->SetActive(false);
 }
 
 void Menu::ResetObject() { Object()->SetActive(false); }

@@ -1,7 +1,7 @@
 #pragma once
 // One screen of a scene, opened and closed by the MenuManager. Its open state will drive the
-// screen's animator ("IsOpen") once screens have one; until then a sprite on the screen's object
-// stands in for the open and close clips: it shows at openAlpha while open and is clear while closed.
+// screen's animator ("IsOpen") once screens have one; until then the screen simply shows while open
+// (a sprite on its object at openAlpha) and is switched off when closed.
 #include "engine/Component.h"
 #include "engine/ComponentTypes.h"
 
