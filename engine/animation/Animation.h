@@ -4,6 +4,8 @@
 //   {"type": "Animation", "clip": "Boss/BossPlaneArrival", "clips": ["Boss/BossPlaneMovement1",
 //    {"name": "Death", "clip": "Boss/PlaneDeath"}], "playAutomatically": true, "unscaledTime": false}
 // Called by name: "Play" (a clip name, or none for the default), "PlayQueued" (a clip name), "Stop".
+// Switching the component or its object off stops and rewinds the clip; switching it on again plays
+// the default clip if playAutomatically. Speeds and wrap modes set on a clip's state are kept.
 #include <memory>
 #include <string>
 #include <string_view>
