@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/level/LevelGenerator.h"
+#include "game/level/MoveBg.h"
+#include "game/player/GameManager.h"
+#include "game/player/Interface.h"
+#include "game/player/PopUpHandler.h"
+#include "game/player/Zorvik.h"
+#include "tests/flight/FlightFixture.h"
+
+using engine::Time;
+using engine::Vector2;
+using engine::World;
+
+namespace {
+
+constexpr Vector2 kMiddle{270, 300};
+
+TEST_F(FlightTest, TappingTheStartCircleStartsTheRunAndTheHangarLeaves) {
+  PlaneManager& pm = OpenWoods();
+  LevelGenerator::checkpoint = true;
+  ASSERT_FALSE(pm.gameActive);
+  ASSERT_EQ(PopUpHandler::popupType, 5);
+  const float climbStart = GameManager::Instance()->Object()->Position().y;
+
+  TapStartCircle();
+  EXPECT_TRUE(pm.gameActive);
+  EXPECT_TRUE(pm.isShooting);
+  EXPECT_EQ(PopUpHandler::popupType, 0);
+  EXPECT_TRUE(GameManager::canMove);
+  EXPECT_TRUE(MoveBg::canMove);
+  EXPECT_FALSE(LevelGenerator::checkpoint);
+  EXPECT_TRUE(PopUpHandler::gameStarted);
+
+  StepSeconds(1.7f);
+  EXPECT_EQ(World::Find("StartCircleHolder"), nullptr) << "the start circle goes 1.6 s after the tap";
+  EXPECT_NE(World::Find("ShopAndClouds"), nullptr);
+  StepSeconds(0.4f);
+  EXPECT_EQ(World::Find("ShopAndClouds"), nullptr) << "the hangar and clouds go 2 s after the tap";
+  // The rig climbs at the scroll speed (4 units a second) once play starts.
+  EXPECT_NEAR(GameManager::Instance()->Object()->Position().y - climbStart, 4 * 2.1f, 0.2f);
+}
+
+TEST_F(FlightTest, ALiftedFingerDropsIntoSlowTimeOnlyAfterTheFirstHalfSecond) {
+  struct Case {
+    float liftAfter;  // seconds after the start tap
+    float expectedScale;
+  } cases[] = {{0.1f, 1}, {0.45f, 1}, {0.55f, 0.1f}, {2, 0.1f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.liftAfter);
+    SetUp();
+    PlaneManager& pm = OpenWoods();
+    Vector2 circle = ScreenOf("StartCircleHolder");
+    Press(circle);  // the finger stays down after the tap and is lifted later
+    StepSeconds(c.liftAfter - kFrame);
+    Release();
+    EXPECT_FLOAT_EQ(Time::timeScale, c.expectedScale);
+    EXPECT_TRUE(pm.isShooting) << "the guns go on firing either way";
+    bool slow = c.expectedScale < 1;
+    EXPECT_EQ(World::Find("GUICamera/Canvas/SlowTimeScreen") != nullptr, slow) << "the slow-time screen shows in slow time";
+    EXPECT_EQ(pm.normalTime, !slow);
+  }
+}
+
+TEST_F(FlightTest, APressInSlowTimeGivesBackNormalSpeedAfterTheShortWaitAndOnlyThenSteers) {
+  PlaneManager& pm = OpenWoods();
+  StartRunAndWaitOutTheBlock();
+  Press(kMiddle);
+  Release();
+  ASSERT_FLOAT_EQ(Time::timeScale, 0.1f);
+  ASSERT_FALSE(Interface::Instance()->normalTime);
+
+  const engine::Vector3 before = pm.Object()->Position();
+  Press({400, 200});
+  // 0.01 s of scaled time at 0.1 is 0.1 s of real time: six frames at 60 a second.
+  for (int frame = 1; frame <= 5; ++frame) {
+    Move({400, 200});
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.1f) << "frame " << frame;
+    EXPECT_FLOAT_EQ(pm.Object()->Position().x, before.x) << "the plane waits, frame " << frame;
+  }
+  Move({400, 200});
+  EXPECT_FLOAT_EQ(Time::timeScale, 1);
+  EXPECT_TRUE(pm.normalTime);
+  EXPECT_EQ(PopUpHandler::popupType, 0);
+  EXPECT_EQ(World::Find("GUICamera/Canvas/SlowTimeScreen"), nullptr);
+  Move({400, 200}, 30);
+  EXPECT_GT(pm.Object()->Position().x, before.x + 1) << "and then it follows the finger";
+}
+
+TEST_F(FlightTest, ALiftBeforeTheWaitEndsKeepsSlowTime) {
+  PlaneManager& pm = OpenWoods();
+  StartRunAndWaitOutTheBlock();
+  Press(kMiddle);
+  Release();
+  Press(kMiddle);
+  Step(2);
+  Release();  // stops the wait by name
+  Step(20);
+  EXPECT_FLOAT_EQ(Time::timeScale, 0.1f);
+  EXPECT_FALSE(pm.normalTime);
+}
+
+TEST_F(FlightTest, TheBackKeyActsOnTheScreenThatIsUp) {
+  struct Case {
+    const char* what;
+    int popupType;
+    int dontSlowTime;
+    bool bossTimePart, bossDestroyed;
+    float expectedScale;
+    int expectedPopup;
+    bool expectedMenuIsActive;
+  } cases[] = {
+      {"playing: pause", 0, 0, false, false, 0, 2, true},
+      {"playing in the first half second: nothing", 0, 1, false, false, 1, 0, false},
+      {"playing after a boss died: nothing", 0, 2, false, false, 1, 0, false},
+      {"slow-time screen: pause", 1, 0, false, false, 0, 2, true},
+      {"pause: back to slow time", 2, 0, false, false, 0.1f, 1, false},
+      {"keep playing: game over", 3, 0, false, false, 1, 4, false},
+      {"confirmation message: closed", 5, 0, false, false, 1, 2, false},
+      {"no-video message: closed", 6, 0, false, false, 1, 3, false},
+      {"boss introduction: ignored", 0, 0, true, false, 1, 0, false},
+      {"boss destroyed: ignored", 0, 0, false, true, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    PlaneManager& pm = OpenWoods();
+    StartRunAndWaitOutTheBlock();
+    PopUpHandler::popupType = c.popupType;
+    pm.dontSlowTime = c.dontSlowTime;
+    pm.bossTimePart = c.bossTimePart;
+    PopUpHandler::Instance()->bossDestroyed = c.bossDestroyed;
+    Back();
+    EXPECT_FLOAT_EQ(Time::timeScale, c.expectedScale);
+    EXPECT_EQ(PopUpHandler::popupType, c.expectedPopup);
+    EXPECT_EQ(pm.menuIsActive, c.expectedMenuIsActive);
+  }
+}
+
+TEST_F(FlightTest, TheBackKeyOnTheGameOverScreenLeavesForTheMainMenu) {
+  OpenWoods();
+  StartRunAndWaitOutTheBlock();
+  PopUpHandler::popupType = 4;
+  engine::Log::StartCapture();
+  Back();
+  EXPECT_TRUE(PopUpHandler::Instance()->IsRunningSequence("LoadMain"));
+  StepSeconds(2.1f);
+  EXPECT_EQ(PopUpHandler::popupType, 5);
+  // This build has no menu scene yet; the load request is what matters here.
+  EXPECT_TRUE(engine::Log::Contains("MainScene"));
+}
+
+TEST_F(FlightTest, AfterABossDiesTheEndOfAWeaponAndCanSlowTimeKeepTheBlock) {
+  struct Case {
+    int blockWhenTheWeaponEnds;
+    int expectedAfter;
+  } cases[] = {{1, 0}, {2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blockWhenTheWeaponEnds);
+    SetUp();
+    PlaneManager& pm = OpenWoods();
+    StartRunAndWaitOutTheBlock();
+    pm.StartTesla();
+    EXPECT_EQ(pm.dontSlowTime, 1);
+    EXPECT_FALSE(pm.isShooting) << "the tesla stops the guns";
+    StepSeconds(1);
+    pm.dontSlowTime = c.blockWhenTheWeaponEnds;  // a boss destroyed meanwhile sets 2
+    StepSeconds(2.5f);
+    EXPECT_FALSE(pm.activeWeapon) << "3 s of tesla and a quarter second more";
+    EXPECT_TRUE(pm.isShooting);
+    EXPECT_EQ(pm.dontSlowTime, c.expectedAfter);
+    pm.CanSlowTime();
+    EXPECT_EQ(pm.dontSlowTime, c.expectedAfter);
+  }
+}
+
+TEST_F(FlightTest, DuringABossIntroductionTouchesOnlySpeedUpTheDialog) {
+  PlaneManager& pm = OpenWoods();
+  StartRunAndWaitOutTheBlock();
+  pm.bossTimePart = true;
+  const engine::Vector3 before = pm.Object()->Position();
+  Press({100, 100});
+  EXPECT_FALSE(pm.gameActive);
+  EXPECT_FALSE(pm.isShooting);
+  EXPECT_TRUE(PlaneManager::pressedAndHold);
+  Move({150, 150}, 20);
+  EXPECT_EQ(pm.Object()->Position().x, before.x) << "the plane does not move";
+  Release();
+  EXPECT_TRUE(pm.gameActive);
+  EXPECT_FLOAT_EQ(Time::timeScale, 1) << "no slow time from the release";
+}
+
+TEST_F(FlightTest, AFollowingStageStartsByItselfAndKeepsThePlaneStateInMemory) {
+  // The first stage wrote the records; stage 2 flies on with what is in memory.
+  Zorvik::LoadOrCreatePlaneState();
+  Zorvik::health = 321;  // damage taken in stage 1
+  Zorvik::stars = 77;
+  Zorvik::mainGunLvl = 4;
+  LevelGenerator::currentStage = 2;
+  LevelGenerator::checkpoint = false;
+
+  PlaneManager& pm = OpenWoods();
+  EXPECT_EQ(Zorvik::health, 321) << "health is not refilled between stages";
+  EXPECT_EQ(Zorvik::stars, 77);
+  EXPECT_EQ(pm.bulletPool->name, "BulletPool4") << "the levels in memory choose the guns";
+  EXPECT_EQ(World::Find("StartCircleHolder"), nullptr) << "no start circle in a following stage";
+  EXPECT_FALSE(pm.gameActive);
+  StepSeconds(1.4f);
+  EXPECT_FALSE(pm.gameActive);
+  StepSeconds(0.15f);
+  EXPECT_TRUE(pm.gameActive) << "play starts 1.5 s after the scene opens";
+}
+
+TEST_F(FlightTest, ACheckpointStageReadsTheRecordsAgain) {
+  Zorvik::LoadOrCreatePlaneState();
+  Zorvik::health = 321;
+  LevelGenerator::currentStage = 3;
+  LevelGenerator::checkpoint = true;
+  OpenWoods();
+  EXPECT_EQ(Zorvik::health, Zorvik::healthStart) << "a run that starts at a checkpoint has full health";
+  EXPECT_NE(World::Find("StartCircleHolder"), nullptr) << "and waits for the start tap";
+}
+
+}  // namespace
