@@ -14,6 +14,7 @@
 #include "engine/camera/Picking.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio_text/SoundManager.h"
@@ -539,10 +540,8 @@ void PlaneManager::ForceGameActive() {
 void PlaneManager::NormalTime2() { normalTime = true; }
 
 void PlaneManager::SetPlaneColliderEnabled(bool on) {
-  SceneObject* picture = planeChild.get();
-  if (!picture) return;
-  for (const char* kind : {"BoxCollider2D", "CircleCollider2D", "PolygonCollider2D"})
-    if (Component* c = picture->GetComponent(kind)) c->SetEnabled(on);
+  if (SceneObject* picture = planeChild.get())
+    if (auto* collider = picture->GetComponent<Collider2D>()) collider->SetEnabled(on);
 }
 
 // ---- guns ----

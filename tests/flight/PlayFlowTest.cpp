@@ -3,6 +3,7 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MoveBg.h"
@@ -223,6 +224,45 @@ TEST_F(FlightTest, ACheckpointStageReadsTheRecordsAgain) {
   OpenWoods();
   EXPECT_EQ(Zorvik::health, Zorvik::healthStart) << "a run that starts at a checkpoint has full health";
   EXPECT_NE(World::Find("StartCircleHolder"), nullptr) << "and waits for the start tap";
+}
+
+TEST_F(FlightTest, AfterAContinueThePlaneRisesBlinkingAndCannotBeHitForAnotherSecond) {
+  PlaneManager& pm = OpenWoods();
+  StartRunAndWaitOutTheBlock();
+  auto* collider = pm.planeChild->GetComponent<engine::Collider2D>();
+  auto* picture = pm.planeChild->GetComponent<engine::SpriteRenderer>();
+  auto* shadow = pm.Object()->FindChild("PlaneHolder/PlaneShadow")->GetComponent<engine::SpriteRenderer>();
+  pm.DisablePlayer();
+  EXPECT_FALSE(pm.gameActive);
+  EXPECT_FALSE(pm.isShooting);
+  EXPECT_FALSE(collider->Enabled());
+  EXPECT_FALSE(shadow->Enabled());
+
+  GameManager::canMove = false;  // the view stands still, so the rise is easy to measure
+  pm.EnablePlayer();
+  EXPECT_TRUE(shadow->Enabled());
+  EXPECT_TRUE(pm.notControlling);
+  EXPECT_EQ(pm.dontSlowTime, 1);
+  const float camY = pm.cameraParent->Position().y;
+  EXPECT_NEAR(pm.Object()->Position().y, camY - 23 + 0.2f, 1e-4f) << "from below the view, 0.2 a frame";
+  int changes = 0;
+  bool shown = picture->Enabled();
+  for (int f = 0; f < 170; ++f) {
+    Step();
+    if (picture->Enabled() != shown) ++changes, shown = !shown;
+  }
+  EXPECT_GE(changes, 30) << "the picture blinks every 5 frames";
+  EXPECT_FALSE(pm.gameActive) << "still blinking";
+  StepSeconds(0.2f);
+  EXPECT_TRUE(picture->Enabled());
+  EXPECT_TRUE(pm.gameActive);
+  EXPECT_TRUE(pm.isShooting);
+  EXPECT_FALSE(pm.notControlling);
+  EXPECT_NEAR(pm.Object()->Position().y, camY - 8, 1e-4f) << "15 units up from where it appeared";
+  EXPECT_FALSE(collider->Enabled()) << "not yet hittable";
+  StepSeconds(1);
+  EXPECT_TRUE(collider->Enabled());
+  EXPECT_EQ(pm.dontSlowTime, 0) << "slow time is allowed half a second after the blink";
 }
 
 }  // namespace
