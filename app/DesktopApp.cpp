@@ -109,7 +109,7 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEWHEEL:
-      touch_.Wheel(e.wheel.preciseY);
+      scrolling_.Wheel(e.wheel.preciseY);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -196,7 +196,7 @@ int DesktopApp::Run() {
     last = now;
     for (int i = 0; i < steps && !(limit && stepped >= *limit); ++i, ++stepped) {
       pointer_.FeedStep();
-      touch_.Step();
+      scrolling_.Step();
       World::Step(float(kStep));
     }
     if (audioOpen_) audio_.Update();
@@ -216,5 +216,6 @@ int DesktopApp::Run() {
 
   World::SendAppQuit();
   Settings::Flush();
+  World::Reset();  // the objects' destroy callbacks run, and their sequences end
   return Launcher::kOk;
 }

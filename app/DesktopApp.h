@@ -7,7 +7,7 @@
 
 #include "app/AppConfig.h"
 #include "app/FramePacer.h"
-#include "app/InterfaceTouch.h"
+#include "app/ScrollDrag.h"
 #include "app/MixerAudio.h"
 #include "app/Options.h"
 #include "app/PointerQueue.h"
@@ -43,7 +43,7 @@ class DesktopApp {
   bool audioOpen_ = false;
   FramePacer pacer_;
   PointerQueue pointer_;
-  InterfaceTouch touch_;
+  ScrollDrag scrolling_;
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
   bool running_ = true;

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <optional>
 
-#include "app/InterfaceTouch.h"
+#include "app/ScrollDrag.h"
 #include "app/Launcher.h"
 #include "app/SceneDump.h"
 #include "app/SceneRenderer.h"
@@ -18,6 +18,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/Screen.h"
 
 using namespace engine;
 
@@ -49,8 +50,15 @@ int HeadlessRunner::Run() {
       std::fprintf(stderr, "zorvik: warning: the input script %s goes on to frame %llu, after the run's last (%lld)\n",
                    options_.input.c_str(), (unsigned long long)input->LastFrame(), frames);
   }
+  // The game's screen is the view a window of that size would show (the phone's 540 x 960 by default).
+  if (options_.windowWidth) {
+    SDL_Rect view = SceneRenderer::FitView(options_.windowWidth, options_.windowHeight, config_.aspectWidth,
+                                           config_.aspectHeight);
+    Screen::width = view.w;
+    Screen::height = view.h;
+  }
   Launcher::LoadFirstScene(options_);
-  InterfaceTouch touch;
+  ScrollDrag scrolling;
 
   nlohmann::json dumps = nlohmann::json::array();
   size_t nextDump = 0;
@@ -67,7 +75,7 @@ int HeadlessRunner::Run() {
   for (long long f = 1; f <= frames; ++f) {
     if (input) {
       input->FeedNextFrame();
-      touch.Step();
+      scrolling.Step();
     }
     World::Step(kFrame);
     dumpIfDue(f);
@@ -104,6 +112,7 @@ int HeadlessRunner::Run() {
   }
   World::SendAppQuit();
   Settings::Flush();
+  World::Reset();  // the objects' destroy callbacks run, and their sequences end
   return Launcher::kOk;
 }
 

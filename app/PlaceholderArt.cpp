@@ -169,6 +169,19 @@ void PaintGoblin(Canvas& c, const std::string& n, uint32_t h) {
            kWhite);
 }
 
+void PaintBoss(Canvas& c, uint32_t h) {
+  Rgb steel{0.32f, 0.3f, 0.34f}, red{0.75f, 0.12f, 0.1f};
+  auto hull = [](float x, float y) { return Box(x, y, 0, 0, 0.85f, 0.95f, 0.25f); };
+  c.Fill(hull, steel);
+  for (float sx : {-0.6f, 0.6f}) c.Fill([sx](float x, float y) { return Box(x, y, sx, 0, 0.1f, 0.8f); }, red);
+  c.Outline(hull, kDark, 0.05f);
+  c.Fill([](float x, float y) { return Box(x, y, 0, -0.55f, 0.09f, 0.4f); }, kDark);  // the main gun
+  auto turret = [](float x, float y) { return Circle(x, y, 0, 0.1f, 0.38f); };
+  c.Fill(turret, Mix(steel, kWhite, 0.25f));
+  c.Outline(turret, kDark, 0.05f);
+  c.Fill([](float x, float y) { return Circle(x, y, 0, 0.1f, 0.12f); }, FromHue((h % 3) * 0.08f, 0.9f, 0.9f));
+}
+
 void PaintBullet(Canvas& c, const std::string& n) {
   Rgb core = Has(n, {"enemy", "boss"}) ? Rgb{1, 0.25f, 0.3f} : Rgb{1, 0.95f, 0.35f};
   auto shape = [](float x, float y) { return Box(x, y, 0, 0, 0.7f, 1.85f, 0.7f); };
@@ -260,6 +273,7 @@ PlaceholderArt::Kind PlaceholderArt::KindOf(std::string_view spriteName) {
   if (Has(n, {"powerup", "power_up", "shield", "magnet", "health", "armor", "double"})) return Kind::PowerUp;
   if (Has(n, {"star", "coin"})) return Kind::Star;
   if (Has(n, {"button", "btn"})) return Kind::Button;
+  if (Has(n, {"boss"})) return Kind::Boss;
   if (Has(n, {"goblin", "enemy", "green", "yellow", "orange"})) return Kind::Goblin;
   if (Has(n, {"plane", "zorvik", "player", "panda"})) return Kind::Plane;
   if (Has(n, {"terrain", "tile", "ground", "teren", "water", "grass"})) return Kind::Terrain;
@@ -278,6 +292,7 @@ PlaceholderArt::Picture PlaceholderArt::Draw(std::string_view spriteName) {
   switch (kind) {
     case Kind::Plane: w = hgt = 96; break;
     case Kind::Goblin: break;
+    case Kind::Boss: w = hgt = 96; break;
     case Kind::Bullet: w = 12, hgt = 32; break;
     case Kind::Star: w = hgt = 48; break;
     case Kind::PowerUp: break;
@@ -292,6 +307,7 @@ PlaceholderArt::Picture PlaceholderArt::Draw(std::string_view spriteName) {
   switch (kind) {
     case Kind::Plane: PaintPlane(c, h); break;
     case Kind::Goblin: PaintGoblin(c, n, h); break;
+    case Kind::Boss: PaintBoss(c, h); break;
     case Kind::Bullet: PaintBullet(c, n); break;
     case Kind::Star: PaintStar(c); break;
     case Kind::PowerUp: PaintPowerUp(c, n, h); break;
@@ -300,8 +316,8 @@ PlaceholderArt::Picture PlaceholderArt::Draw(std::string_view spriteName) {
     case Kind::Button: PaintButton(c, h); break;
     case Kind::Panel: c.Fill([](float, float) { return -1.0f; }, kWhite); break;
     case Kind::Dot:
-      c.Fill([](float x, float y) { return Circle(x, y, 0, 0, 0.2f); }, kWhite);
-      c.Fill([](float x, float y) { return Circle(x, y, 0, 0, 0.9f); }, kWhite, 0.35f);
+      c.Fill([](float x, float y) { return Circle(x, y, 0, 0, 0.9f); }, kWhite, 0.45f);
+      c.Fill([](float x, float y) { return Circle(x, y, 0, 0, 0.5f); }, kWhite);
       break;
     case Kind::Generic: PaintGeneric(c, h); break;
   }

@@ -1,4 +1,4 @@
-#include "app/InterfaceTouch.h"
+#include "app/ScrollDrag.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,6 @@
 #include "engine/World.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -49,26 +48,23 @@ float Overflow(const ScrollRect& s, RectTransform*& view) {
 }
 }  // namespace
 
-Button* InterfaceTouch::ButtonAt(Vector2 screen) { return TopmostAt<Button>(screen); }
-ScrollRect* InterfaceTouch::ScrollViewAt(Vector2 screen) { return TopmostAt<ScrollRect>(screen); }
+ScrollRect* ScrollDrag::ScrollViewAt(Vector2 screen) { return TopmostAt<ScrollRect>(screen); }
 
-void InterfaceTouch::Reset() {
-  pressed_ = nullptr;
+void ScrollDrag::Reset() {
   dragging_ = nullptr;
   moved_ = false;
 }
 
-void InterfaceTouch::Step() {
+void ScrollDrag::Step() {
   Vector2 at = Input::PointerPosition().xy();
   if (Input::PointerDown()) {
     pressedAt_ = at;
     moved_ = false;
-    pressed_ = ButtonAt(at);
     dragging_ = ScrollViewAt(at);
-    if (ScrollRect* s = dragging_.get()) dragStartPosition_ = s->VerticalNormalizedPosition();
+    if (ScrollRect* s = dragging_.get()) startPosition_ = s->VerticalNormalizedPosition();
   }
-  if (Input::PointerHeld() || Input::PointerUp()) {
-    if ((at - pressedAt_).Length() > kTapSlopPixels) moved_ = true;
+  if (dragging_ && (Input::PointerHeld() || Input::PointerUp())) {
+    if ((at - pressedAt_).Length() > kSlopPixels) moved_ = true;
     ScrollRect* s = dragging_.get();
     RectTransform* view = nullptr;
     if (s && moved_) {
@@ -80,18 +76,14 @@ void InterfaceTouch::Step() {
         Vector3 b = cam->ScreenToWorldPoint({at.x, at.y, 0});
         float scale = std::fabs(view->Object()->LossyScale().y);
         float travel = scale > 0 ? (b.y - a.y) / scale : 0;
-        s->SetVerticalNormalizedPosition(dragStartPosition_ - travel / overflow);
+        s->SetVerticalNormalizedPosition(startPosition_ - travel / overflow);
       }
     }
   }
-  if (Input::PointerUp()) {
-    Button* b = pressed_.get();
-    if (b && !moved_ && ButtonAt(at) == b) b->Click();
-    Reset();
-  }
+  if (Input::PointerUp()) Reset();
 }
 
-void InterfaceTouch::Wheel(float notches) {
+void ScrollDrag::Wheel(float notches) {
   ScrollRect* s = ScrollViewAt(Input::PointerPosition().xy());
   RectTransform* view = nullptr;
   float overflow = s ? Overflow(*s, view) : 0;

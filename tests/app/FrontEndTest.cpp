@@ -9,8 +9,13 @@
 #include "app/GeneratedSounds.h"
 #include "app/MixerAudio.h"
 #include "app/PointerQueue.h"
+#include "app/ScrollDrag.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 using namespace engine;
 
@@ -68,6 +73,44 @@ TEST(PointerQueueTest, AQuickTapStillLastsTwoSteps) {
   q.FeedStep();
   EXPECT_FALSE(Input::PointerUp()) << "an edge holds for one step";
   EXPECT_FALSE(Input::BackReleased());
+}
+
+class ScrollDragTest : public AppFixture {};
+
+TEST_F(ScrollDragTest, DraggingSlidesTheContentWithThePointer) {
+  // An interface camera 10 units high over the 960-pixel screen: 96 pixels a unit.
+  SceneObject* gui = World::CreateObject("GUICamera");
+  gui->SetPosition({0, 0, -10});
+  gui->AddComponent<Camera>()->orthographicSize = 5;
+  SceneObject* view = World::CreateObject("List", gui);
+  view->SetLocalPosition({0, 0, 10});
+  view->AddComponent<RectTransform>()->size = {4, 4};
+  SceneObject* content = World::CreateObject("Rows", view);
+  content->AddComponent<RectTransform>()->size = {4, 8};  // 4 units more than the view shows
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content->GetComponent<RectTransform>();
+  Frames(1);
+  ASSERT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
+
+  ScrollDrag drag;
+  const Vector2 middle{Screen::width / 2.0f, Screen::height / 2.0f};
+  auto step = [&](PointerQueue::Kind kind, Vector2 at) {
+    PointerQueue q;
+    q.Push(kind, at);
+    q.FeedStep();
+    drag.Step();
+    Frames(1);
+  };
+  step(PointerQueue::Kind::Down, middle);
+  step(PointerQueue::Kind::Move, middle + Vector2{0, 8});
+  EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1) << "a few pixels are a tap, not a drag";
+  step(PointerQueue::Kind::Move, middle + Vector2{0, 96});  // one unit up: a quarter of the overflow
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.75f, 1e-4);
+  step(PointerQueue::Kind::Up, middle + Vector2{0, 96});
+
+  step(PointerQueue::Kind::Down, {5, 5});  // outside the list
+  step(PointerQueue::Kind::Move, {5, 300});
+  EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.75f, 1e-4);
 }
 
 TEST(GeneratedSoundsTest, EachClipHasItsOwnQuietSound) {

@@ -99,7 +99,7 @@ TEST(PlaceholderArtTest, NamesPickDistinctShapes) {
       {"PlayerBullet", K::Bullet},      {"EnemyBullet", K::Bullet},     {"Star", K::Star},
       {"PowerUp_DoubleStars", K::PowerUp}, {"Shield", K::PowerUp},     {"WoodsTerrain3", K::Terrain},
       {"ButtonBuy", K::Button},         {"HealthBarFill", K::Panel},    {"Cloud2", K::Cloud},
-      {"Something", K::Generic},
+      {"BossTank", K::Boss},          {"BossPlane", K::Boss},        {"Something", K::Generic},
   };
   std::set<std::vector<uint32_t>> pictures;
   for (const Case& c : cases) {
