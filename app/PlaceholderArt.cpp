@@ -183,11 +183,29 @@ void PaintBoss(Canvas& c, uint32_t h) {
 }
 
 void PaintBullet(Canvas& c, const std::string& n) {
-  Rgb core = Has(n, {"enemy", "boss"}) ? Rgb{1, 0.25f, 0.3f} : Rgb{1, 0.95f, 0.35f};
+  Rgb core = Has(n, {"enemy", "boss"}) ? Rgb{1, 0.25f, 0.3f}
+             : Has(n, {"laser", "beam"}) ? Rgb{0.4f, 0.95f, 1.0f}
+             : Has(n, {"wing"})  ? Rgb{0.5f, 1.0f, 0.9f}
+             : Has(n, {"side"})  ? Rgb{0.6f, 1.0f, 0.35f}
+                                 : Rgb{1, 0.95f, 0.35f};
   auto shape = [](float x, float y) { return Box(x, y, 0, 0, 0.7f, 1.85f, 0.7f); };
   c.Fill([&](float x, float y) { return shape(x, y) - 0.25f; }, core, 0.35f);  // glow
   c.Fill(shape, core);
   c.Fill([](float x, float y) { return Box(x, y, 0, 0.2f, 0.3f, 1.2f, 0.3f); }, kWhite);
+}
+
+void PaintGun(Canvas& c) {
+  Rgb metal{0.45f, 0.47f, 0.52f};
+  auto barrel = [](float x, float y) { return Box(x, y, 0, 0.2f, 0.35f, 0.75f, 0.1f); };
+  c.Fill([](float x, float y) { return Box(x, y, 0, -0.6f, 0.6f, 0.3f, 0.15f); }, Mix(metal, kDark, 0.3f));
+  c.Fill(barrel, metal);
+  c.Outline(barrel, kDark, 0.06f);
+  c.Fill([](float x, float y) { return Box(x, y, 0, 0.85f, 0.22f, 0.1f); }, kDark);  // the muzzle
+}
+
+void PaintRing(Canvas& c) {
+  c.Fill([](float x, float y) { return std::fabs(Circle(x, y, 0, 0, 0.8f)) - 0.1f; }, kWhite);
+  c.Fill([](float x, float y) { return Circle(x, y, 0, 0, 0.68f); }, kWhite, 0.2f);
 }
 
 void PaintStar(Canvas& c) {
@@ -268,18 +286,20 @@ void PaintGeneric(Canvas& c, uint32_t h) {
 
 PlaceholderArt::Kind PlaceholderArt::KindOf(std::string_view spriteName) {
   std::string n = Lower(spriteName);
-  if (Has(n, {"bullet", "missile", "projectile", "shot"})) return Kind::Bullet;
+  if (Has(n, {"button", "btn"})) return Kind::Button;
+  if (Has(n, {"bullet", "missile", "projectile", "shot", "laser", "beam"})) return Kind::Bullet;
   if (Has(n, {"bar", "fill", "panel", "white", "pixel", "square"})) return Kind::Panel;
   if (Has(n, {"powerup", "power_up", "shield", "magnet", "health", "armor", "double"})) return Kind::PowerUp;
   if (Has(n, {"star", "coin"})) return Kind::Star;
-  if (Has(n, {"button", "btn"})) return Kind::Button;
+  if (Has(n, {"gun", "cannon", "turret"})) return Kind::Gun;
+  if (Has(n, {"circle", "ring"})) return Kind::Ring;
   if (Has(n, {"boss"})) return Kind::Boss;
   if (Has(n, {"goblin", "enemy", "green", "yellow", "orange"})) return Kind::Goblin;
   if (Has(n, {"plane", "zorvik", "player", "panda"})) return Kind::Plane;
   if (Has(n, {"terrain", "tile", "ground", "teren", "water", "grass"})) return Kind::Terrain;
   if (Has(n, {"cloud"})) return Kind::Cloud;
   if (Has(n, {"screen", "background"})) return Kind::Panel;
-  if (Has(n, {"particle", "dot", "spark", "glow"})) return Kind::Dot;
+  if (Has(n, {"particle", "dot", "spark", "glow", "blast", "explosion"})) return Kind::Dot;
   return Kind::Generic;
 }
 
@@ -294,6 +314,8 @@ PlaceholderArt::Picture PlaceholderArt::Draw(std::string_view spriteName) {
     case Kind::Goblin: break;
     case Kind::Boss: w = hgt = 96; break;
     case Kind::Bullet: w = 12, hgt = 32; break;
+    case Kind::Gun: w = 32, hgt = 48; break;
+    case Kind::Ring: w = hgt = 96; break;
     case Kind::Star: w = hgt = 48; break;
     case Kind::PowerUp: break;
     case Kind::Terrain: w = hgt = 128; break;
@@ -309,6 +331,8 @@ PlaceholderArt::Picture PlaceholderArt::Draw(std::string_view spriteName) {
     case Kind::Goblin: PaintGoblin(c, n, h); break;
     case Kind::Boss: PaintBoss(c, h); break;
     case Kind::Bullet: PaintBullet(c, n); break;
+    case Kind::Gun: PaintGun(c); break;
+    case Kind::Ring: PaintRing(c); break;
     case Kind::Star: PaintStar(c); break;
     case Kind::PowerUp: PaintPowerUp(c, n, h); break;
     case Kind::Terrain: PaintTerrain(c, n, h); break;

@@ -96,9 +96,10 @@ TEST(PlaceholderArtTest, NamesPickDistinctShapes) {
     K kind;
   } cases[] = {
       {"ZorvikPlane", K::Plane},        {"GreenGoblin", K::Goblin},     {"Orange2", K::Goblin},
-      {"PlayerBullet", K::Bullet},      {"EnemyBullet", K::Bullet},     {"Star", K::Star},
+      {"PlayerBullet", K::Bullet},      {"EnemyBullet", K::Bullet},     {"WingBullet", K::Bullet},
+      {"MainGunLevel2", K::Gun},        {"TouchCircle", K::Ring},     {"Star", K::Star},
       {"PowerUp_DoubleStars", K::PowerUp}, {"Shield", K::PowerUp},     {"WoodsTerrain3", K::Terrain},
-      {"ButtonBuy", K::Button},         {"HealthBarFill", K::Panel},    {"Cloud2", K::Cloud},
+      {"ButtonBuy", K::Button},         {"ButtonWeaponLaser", K::Button},         {"HealthBarFill", K::Panel},    {"Cloud2", K::Cloud},
       {"BossTank", K::Boss},          {"BossPlane", K::Boss},        {"Something", K::Generic},
   };
   std::set<std::vector<uint32_t>> pictures;
