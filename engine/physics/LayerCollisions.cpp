@@ -1,8 +1,6 @@
 #include "engine/physics/LayerCollisions.h"
 
-#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/FieldCodec.h"
@@ -11,29 +9,16 @@
 
 namespace engine {
 
-uint32_t* LayerCollisions::Masks() {
-  struct Table {
-    uint32_t masks[kMaxLayers];
-    Table() { std::fill(std::begin(masks), std::end(masks), ~0u); }
-  };
-  static Table table;
-  return table.masks;
-}
-
-void LayerCollisions::TouchAll() {
-  uint32_t* m = Masks();
-  for (int i = 0; i < kMaxLayers; ++i) m[i] = ~0u;
-}
+void LayerCollisions::TouchAll() { masks_ = kAll; }
 
 void LayerCollisions::Set(int a, int b, bool touch) {
   if (!Valid(a) || !Valid(b)) return;
-  uint32_t* m = Masks();
   if (touch) {
-    m[a] |= 1u << b;
-    m[b] |= 1u << a;
+    masks_[a] |= 1u << b;
+    masks_[b] |= 1u << a;
   } else {
-    m[a] &= ~(1u << b);
-    m[b] &= ~(1u << a);
+    masks_[a] &= ~(1u << b);
+    masks_[b] &= ~(1u << a);
   }
 }
 
@@ -53,8 +38,7 @@ void LayerCollisions::Load(const std::string& contentDir) {
   const auto& table = doc["collisions"];
   c.pointer = "/collisions";
   if (!table.is_object()) c.Expected("an object of layer name: [layer names]", DescribeJson(table));
-  uint32_t* m = Masks();
-  for (int i = 0; i < kMaxLayers; ++i) m[i] = 0;
+  masks_.fill(0);
   auto index = [&](const std::string& name) {
     int i = Layers::Index(name);
     if (i < 0) c.Fail("unknown layer \"" + name + "\" (not in \"layers\")");

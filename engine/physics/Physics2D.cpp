@@ -135,10 +135,7 @@ void Physics2D::Remove(Collider2D* c) {
     }
     std::erase_if(touching_, [index](const Pair& p) { return p.a == index || p.b == index; });
   }
-  if (s.proxy >= 0) {
-    trees_[s.layer].DestroyProxy(s.proxy);
-    --layerCount_[s.layer];
-  }
+  if (s.proxy >= 0) DropProxy(s);
   s.collider = nullptr;  // the shape keeps its storage for the next collider in this slot
   s.proxy = s.layer = -1;
   s.pairs = 0;
@@ -207,8 +204,9 @@ void Physics2D::Sync() {
     WorldPose(o, p, r, scale);
 
     // The object's 2D map is turn x frame: the turn goes into the body transform, the rest
-    // (scale, mirror, skew) into the shapes.
-    Vector3 ax = r * Vector3{scale.x, 0, 0}, ay = r * Vector3{0, scale.y, 0};
+    // (scale, mirror, skew) into the shapes. Its columns are the rotation's first two, scaled.
+    Vector2 ax{(1 - 2 * (r.y * r.y + r.z * r.z)) * scale.x, 2 * (r.x * r.y + r.w * r.z) * scale.x};
+    Vector2 ay{2 * (r.x * r.y - r.w * r.z) * scale.y, (1 - 2 * (r.x * r.x + r.z * r.z)) * scale.y};
     b2Rot q;
     float lx = std::sqrt(ax.x * ax.x + ax.y * ax.y), ly = std::sqrt(ay.x * ay.x + ay.y * ay.y);
     if (lx > 0) {
@@ -234,21 +232,24 @@ void Physics2D::Sync() {
     s.box = s.shape.UpdateBoxes(s.xf);
 
     int layer = LayerOf(o);
-    if (s.proxy >= 0 && layer != s.layer) {
-      trees_[s.layer].DestroyProxy(s.proxy);
-      --layerCount_[s.layer];
-      s.proxy = -1;
-    }
+    if (s.proxy >= 0 && layer != s.layer) DropProxy(s);
     if (s.proxy < 0) {
       s.proxy = trees_[layer].CreateProxy(s.box, reinterpret_cast<void*>(intptr_t(index)));
       s.layer = layer;
       ++layerCount_[layer];
+      usedLayers_ |= 1u << layer;
     } else if (!trees_[layer].GetFatAABB(s.proxy).Contains(s.box)) {
       b2Vec2 d = s.xf.p - before;
       if (d.LengthSquared() > kTeleportDistance * kTeleportDistance) d.SetZero();
       trees_[layer].MoveProxy(s.proxy, s.box, kPredictionFactor * d);
     }
   }
+}
+
+void Physics2D::DropProxy(Slot& s) {
+  trees_[s.layer].DestroyProxy(s.proxy);
+  if (--layerCount_[s.layer] == 0) usedLayers_ &= ~(1u << s.layer);
+  s.proxy = -1;
 }
 
 void Physics2D::FindTouching() {
@@ -259,9 +260,8 @@ void Physics2D::FindTouching() {
     if (!s.collider || s.proxy < 0 || s.shape.Empty()) continue;
     int la = s.layer;
     query.self = int(index);
-    for (uint32_t mask = LayerCollisions::Mask(la); mask; mask &= mask - 1) {
+    for (uint32_t mask = LayerCollisions::Mask(la) & usedLayers_; mask; mask &= mask - 1) {
       int lb = std::countr_zero(mask);
-      if (layerCount_[lb] == 0) continue;
       // Between two layers, the one with fewer colliders asks the other's tree.
       if (lb != la && (layerCount_[la] > layerCount_[lb] || (layerCount_[la] == layerCount_[lb] && la > lb))) continue;
       query.tree = &trees_[lb];
@@ -332,8 +332,8 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float length,
   input.p2.Set(origin.x + unit.x * length, origin.y + unit.y * length);
   input.maxFraction = 1;
   RayQuery query{physics};
-  for (int layer = 0; layer < LayerCollisions::kMaxLayers; ++layer) {
-    if (!(layerMask >> layer & 1u) || physics.layerCount_[layer] == 0) continue;
+  for (uint32_t layers = layerMask & physics.usedLayers_; layers; layers &= layers - 1) {
+    int layer = std::countr_zero(layers);
     query.tree = &physics.trees_[layer];
     input.maxFraction = query.fraction;
     physics.trees_[layer].RayCast(&query, input);
@@ -370,6 +370,7 @@ void Physics2D::Clear() {
   slots_.clear();
   freeSlots_.clear();
   std::fill(std::begin(layerCount_), std::end(layerCount_), 0);
+  usedLayers_ = 0;
   touching_.clear();
   found_.clear();
   ended_.clear();

@@ -93,6 +93,7 @@ class Physics2D : public Subsystem {
 
   void MoveBodies(float dt);
   void Sync();
+  void DropProxy(Slot& s);
   void FindTouching();
   void CompareContacts();
   void Tell(size_t begin, size_t end);
@@ -103,6 +104,7 @@ class Physics2D : public Subsystem {
   uint64_t nextSerial_ = 1;
   b2DynamicTree trees_[LayerCollisions::kMaxLayers];
   int layerCount_[LayerCollisions::kMaxLayers] = {};
+  uint32_t usedLayers_ = 0;  // layers with a collider in their tree
   std::vector<Pair> touching_;  // sorted
   std::vector<Pair> found_;     // this step's, before it becomes touching_
   std::vector<Event> ended_;    // contacts of colliders switched off since the last step

@@ -96,3 +96,17 @@ TEST_F(LayerContentTest, ABadTableNamesTheFileAndTheField) {
     EXPECT_NE(message.find(k.problem), std::string::npos) << message;
   }
 }
+
+TEST_F(LayerTableTest, AnObjectMovedToAnotherLayerTouchesAsThatLayer) {
+  int bullets = Layers::Index("PlayerBullet");
+  Make<CircleCollider2D>("A", {0, 0, 0})->Object()->layer = bullets;
+  SceneObject* b = Make<CircleCollider2D>("B", {0.1f, 0, 0})->Object();
+  b->layer = bullets;
+  Steps(1);
+  EXPECT_TRUE(journal.empty());
+  b->layer = Layers::Index("EnemyPlane");
+  Steps(1);
+  b->layer = bullets;
+  Steps(1);
+  EXPECT_EQ(EntriesOf("A"), (std::vector<std::string>{"A.enter:B", "A.exit:B"}));
+}
