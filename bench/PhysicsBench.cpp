@@ -1,7 +1,9 @@
-// 2D physics: a boss-fight frame with N moving trigger colliders, their contacts and callbacks.
+// 2D physics: a boss-fight frame with N moving trigger colliders, their contacts and callbacks,
+// pooled shots switched off and on again.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "engine/AppStatics.h"
@@ -23,13 +25,27 @@ namespace {
 
 int events = 0;
 
-// Counts what it is told, as a hit handler would.
+// The view: 18 x 32 for 500 colliders, grown with N so the crowd (and contacts per collider)
+// stays the same.
+float halfWidth = 9, halfHeight = 16;
+
+// Shots switched off (out of view, or spent on a hit) wait here to be fired again.
+std::vector<Ref<SceneObject>> parked;
+
+void Park(SceneObject* shot) {
+  shot->SetActive(false);
+  parked.push_back(shot);
+}
+
+// Counts what it is told, as a hit handler would; an enemy spends the player's shot that hits it.
 class HitCounter : public Component {
  public:
+  bool spendsShots = false;
   int touching = 0;
   void OnTriggerEnter(Collider2D& other) override {
     ++events;
-    touching += other.Object()->layer >= 0;
+    ++touching;
+    if (spendsShots && other.Object()->tag == "PlayerBullet") Park(other.Object());
   }
   void OnTriggerExit(Collider2D&) override {
     ++events;
@@ -37,17 +53,26 @@ class HitCounter : public Component {
   }
 };
 
-// The view: 18 x 32 for 500 colliders, grown with N so the crowd (and contacts per collider)
-// stays the same.
-float halfWidth = 9, halfHeight = 16;
-
-// A pooled shot: leaving the view, it goes back to the far side (a teleport, as a pool does).
+// A pooled shot leaving the view is switched off.
 class Recycle : public Component {
  public:
   void Update() override {
-    Vector3 p = Object()->Position();
-    if (p.y > halfHeight) Object()->SetPosition({p.x, -halfHeight, p.z});
-    else if (p.y < -halfHeight) Object()->SetPosition({p.x, halfHeight, p.z});
+    float y = Object()->Position().y;
+    if (y > halfHeight || y < -halfHeight) Park(Object());
+  }
+};
+
+// Fires the parked shots again from their side of the view, as the guns do.
+class Gun : public Component {
+ public:
+  void Update() override {
+    for (const Ref<SceneObject>& r : parked) {
+      SceneObject* shot = r.get();
+      Vector3 p = shot->Position();
+      shot->SetPosition({p.x, p.y > 0 ? -halfHeight : halfHeight, 0});
+      shot->SetActive(true);
+    }
+    parked.clear();
   }
 };
 
@@ -76,6 +101,7 @@ class Drift : public Component {
 SceneObject* Shot(const char* layer, Vector2 at, Vector2 velocity, float radius) {
   SceneObject* o = World::CreateObject("Shot");
   o->layer = Layers::Index(layer);
+  o->tag = layer;
   o->SetPosition({at.x, at.y, 0});
   o->AddComponent<CircleCollider2D>()->radius = radius;
   o->AddComponent<Rigidbody2D>()->velocity = velocity;
@@ -108,6 +134,9 @@ void BuildBossFight(int n) {
   player->layer = Layers::Index("Player");
   player->AddComponent<BoxCollider2D>()->size = {1.2f, 1.2f};
   player->AddComponent<HitCounter>();
+  player->AddComponent<Gun>();
+  parked.clear();
+  parked.reserve(size_t(n));
   for (float side : {-1.0f, 1.0f}) {  // walls along the sides of the view
     SceneObject* wall = World::CreateObject("Wall");
     wall->layer = Layers::Index("Terrain");
@@ -124,7 +153,7 @@ void BuildBossFight(int n) {
       enemy->layer = Layers::Index("EnemyPlane");
       enemy->SetLocalPosition({x(), Random::Range(-2.0f, 2.0f), 0});
       enemy->AddComponent<BoxCollider2D>()->size = {0.9f, 0.7f};
-      enemy->AddComponent<HitCounter>();
+      enemy->AddComponent<HitCounter>()->spendsShots = true;
     }
   }
   for (int i = 0; i < n / 20; ++i, ++made) {
