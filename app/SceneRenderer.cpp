@@ -175,7 +175,7 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
 }
 
 void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q, SDL_Texture* texture, Color color,
-                             bool additive) {
+                             bool additive, bool opaque) {
   const Vector3 p = o.Position(), s = o.LossyScale();
   const Quaternion r = o.Rotation();
   SDL_Color c = ToSdl(color);
@@ -186,7 +186,9 @@ void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q,
   // Texture v runs down the picture, world y up: the bottom edge takes v1.
   SDL_Vertex quad[4] = {corner(q.min.x, q.min.y, q.u0, q.v1), corner(q.max.x, q.min.y, q.u1, q.v1),
                         corner(q.max.x, q.max.y, q.u1, q.v0), corner(q.min.x, q.max.y, q.u0, q.v0)};
-  SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  // Blending costs the software renderer dearly; an opaque picture drawn opaque needs none.
+  const bool solid = !additive && c.a == 255 && (opaque || !texture);
+  SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (texture) SDL_SetTextureBlendMode(texture, mode);
   else SDL_SetRenderDrawBlendMode(renderer_, mode);
 
@@ -214,7 +216,7 @@ void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q,
     if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderGeometry(renderer_, texture, quad, 4, kIndices, 6);
   }
-  if (texture && additive) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (texture && mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::DrawSprite(const View& v, const SpriteRenderer& s) {
@@ -222,7 +224,7 @@ void SceneRenderer::DrawSprite(const View& v, const SpriteRenderer& s) {
   Quad q{{-s.size.x * 0.5f, -s.size.y * 0.5f}, {s.size.x * 0.5f, s.size.y * 0.5f}};
   if (s.flipX) std::swap(q.u0, q.u1);
   if (s.flipY) std::swap(q.v0, q.v1);
-  DrawQuad(v, *s.Object(), q, e.texture, s.color, Additive(s.material));
+  DrawQuad(v, *s.Object(), q, e.texture, s.color, Additive(s.material), e.opaque);
 }
 
 void SceneRenderer::DrawLine(const View& v, const LineRenderer& l) {
@@ -301,8 +303,8 @@ void SceneRenderer::DrawImage(const View& v, const Image& image) {
   if (image.fill != Image::Fill::None && fill <= 0) return;
   Color c = image.color;
   c.a *= CanvasGroup::AlphaOf(o);
-  SDL_Texture* texture = image.sprite.empty() ? nullptr : sprites_.Get(image.sprite).texture;
-  DrawQuad(v, o, q, texture, c, false);
+  const SpriteTextures::Entry* e = image.sprite.empty() ? nullptr : &sprites_.Get(image.sprite);
+  DrawQuad(v, o, q, e ? e->texture : nullptr, c, false, e && e->opaque);
 }
 
 SDL_FRect SceneRenderer::RectOf(const View& v, const SceneObject& o) const {

@@ -1,5 +1,6 @@
 #include "app/SpriteTextures.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/PlaceholderArt.h"
@@ -48,6 +49,7 @@ SpriteTextures::Entry SpriteTextures::Load(const std::string& spriteName) {
   PlaceholderArt::Picture p = PlaceholderArt::Draw(spriteName);
   e.width = p.width;
   e.height = p.height;
+  e.opaque = std::all_of(p.pixels.begin(), p.pixels.end(), [](uint32_t v) { return v >> 24 == 0xFF; });
   e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
   if (e.texture) {
     SDL_UpdateTexture(e.texture, nullptr, p.pixels.data(), p.width * 4);

@@ -12,6 +12,7 @@ class SpriteTextures {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // pixels
     bool placeholder = true;
+    bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
   };
 
   SpriteTextures(SDL_Renderer* renderer, std::string spriteDir);
