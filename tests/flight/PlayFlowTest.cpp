@@ -7,8 +7,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MoveBg.h"
+#include "game/menus/MenuManager.h"
 #include "game/player/GameManager.h"
 #include "game/player/Interface.h"
+#include "game/player/PlaneRecords.h"
 #include "game/player/PopUpHandler.h"
 #include "game/player/Zorvik.h"
 #include "tests/flight/FlightFixture.h"
@@ -214,6 +216,24 @@ TEST_F(FlightTest, AFollowingStageStartsByItselfAndKeepsThePlaneStateInMemory) {
   EXPECT_FALSE(pm.gameActive);
   StepSeconds(0.15f);
   EXPECT_TRUE(pm.gameActive) << "play starts 1.5 s after the scene opens";
+}
+
+TEST_F(FlightTest, AFirstLaunchFliesWithTheMenusNewPlayerDefaultsAndSavesThem) {
+  MenuManager::defaultStarsNumber = 250;
+  MenuManager::defaultMainGunLvl = 2;
+  MenuManager::defaultSideGunLvl = 1;
+  MenuManager::defaultBombWeaponNumber = 3;
+  PlaneManager& pm = OpenWoods();
+  EXPECT_EQ(Zorvik::stars, 250);
+  EXPECT_EQ(Zorvik::bombWeaponNumber, 3);
+  EXPECT_EQ(pm.bulletPool->name, "BulletPool2");
+  EXPECT_TRUE(pm.sideBulletPool);
+  auto sarma = PlaneRecords::ReadSarma();
+  auto uzengije = PlaneRecords::ReadUzengije();
+  ASSERT_TRUE(sarma && uzengije);
+  EXPECT_EQ(sarma->mainGunLvl, 2);
+  EXPECT_EQ(uzengije->stars, 250);
+  EXPECT_EQ(uzengije->highScore, 0);
 }
 
 TEST_F(FlightTest, ACheckpointStageReadsTheRecordsAgain) {
