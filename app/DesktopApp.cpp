@@ -1,6 +1,8 @@
 #include "app/DesktopApp.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "app/Launcher.h"
 #include "app/Screenshot.h"
@@ -18,6 +20,19 @@ constexpr double kStep = 1.0 / 60.0;
 // renderer does not wait for vsync (the software renderer on X without frame-buffer acceleration).
 constexpr double kFastFrameShare = 0.6;
 constexpr int kFastFramesToCap = 10;
+
+// The renderer draws with OpenGL that a CPU rasteriser (llvmpipe and kin) carries out.
+bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  std::string n = reinterpret_cast<const char*>(name);
+  return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+         n.find("Software Rasterizer") != std::string::npos;
+}
 }  // namespace
 
 DesktopApp::DesktopApp(const Options& options, const AppConfig& config)
@@ -58,6 +73,14 @@ void DesktopApp::OpenWindow() {
                                                     kHowToRunHeadless);
   SDL_SetWindowMinimumSize(window_, 90, 160);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ && !SDL_getenv("SDL_RENDER_DRIVER") && OnSoftwareOpenGl(renderer_)) {
+    // OpenGL drawn by the CPU (a virtual X server, no GPU) costs several times SDL's own software
+    // renderer, which presents through shared memory when frame-buffer acceleration is off.
+    SDL_DestroyRenderer(renderer_);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    Log::Line("zorvik: no graphics card; drawing with the software renderer");
+  }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) throw Launcher::Error(Launcher::kFailed, std::string("cannot draw in the window: ") + SDL_GetError());
 
