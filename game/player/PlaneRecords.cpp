@@ -83,7 +83,8 @@ std::optional<R> DecodeFields(std::string_view text, const std::array<int R::*, 
 // Copies unreadable text to a key of its own before anyone writes defaults over the record.
 void KeepAside(const std::string& key, const std::string& text, const std::string& problem) {
   for (int n = 1;; ++n) {
-    std::string aside = key + ".unreadable" + (n > 1 ? "." + std::to_string(n) : "");
+    std::string aside = key + ".unreadable";
+    if (n > 1) aside += '.' + std::to_string(n);
     bool fresh = !Settings::HasKey(aside);
     if (fresh || Settings::GetString(aside) == text) {
       if (fresh) {
