@@ -11,10 +11,15 @@
 #include "game/menus/Menu.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/TitleGUI.h"
+#include "game/player/Blades.h"
+#include "game/player/Bomb.h"
 #include "game/player/Bullet.h"
+#include "game/player/DrawCurve.h"
 #include "game/player/GameManager.h"
 #include "game/player/GlobalVariables.h"
 #include "game/player/Interface.h"
+#include "game/player/Laser2D.h"
+#include "game/player/LightningBolt.h"
 #include "game/player/MainGunDamage.h"
 #include "game/player/PlaneManager.h"
 #include "game/player/PopUpHandler.h"
@@ -51,4 +56,9 @@ void RegisterGameComponents() {
   ComponentTypes::Register<Menu>("Menu");
   ComponentTypes::Register<TitleGUI>("TitleGUI");
   ComponentTypes::Register<AdCard>("AdCard");
+  ComponentTypes::Register<Blades>("Blades");
+  ComponentTypes::Register<Bomb>("Bomb");
+  ComponentTypes::Register<Laser2D>("Laser2D");
+  ComponentTypes::Register<LightningBolt>("LightningBolt");
+  ComponentTypes::Register<DrawCurve>("DrawCurve");
 }

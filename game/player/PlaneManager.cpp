@@ -658,7 +658,7 @@ void PlaneManager::StartBomb() { StartWeapon(weaponBomb.get(), kBombRun, true, t
 void PlaneManager::StartWeapon(SceneObject* weapon, float runTime, bool stopsGuns, bool playLaunchSound) {
   if (!weapon) return;
   const bool isBomb = weapon == weaponBomb.get(), isBlades = weapon == weaponBlades.get();
-  dontSlowTime = 1;
+  if (dontSlowTime != 2) dontSlowTime = 1;  // after a boss died the block stays until the next stage
   activeWeapon = weapon;
   if (stopsGuns) isShooting = false;
   if (isBomb) weapon->SetPosition(Object()->Position());
