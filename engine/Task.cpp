@@ -4,6 +4,36 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kGrain = 64;   // frame sizes are pooled in steps of this many bytes
+constexpr size_t kClasses = 32;  // up to 2 KiB; larger frames go to the heap directly
+struct FreeBlock {
+  FreeBlock* next;
+};
+FreeBlock* freeLists[kClasses] = {};
+}  // namespace
+
+void* Task::promise_type::operator new(size_t size) {
+  size_t cls = (size + kGrain - 1) / kGrain;
+  if (cls >= kClasses) return ::operator new(size);
+  if (FreeBlock* b = freeLists[cls]) {
+    freeLists[cls] = b->next;
+    return b;
+  }
+  return ::operator new(cls * kGrain);
+}
+
+void Task::promise_type::operator delete(void* p, size_t size) noexcept {
+  size_t cls = (size + kGrain - 1) / kGrain;
+  if (cls >= kClasses) {
+    ::operator delete(p);
+    return;
+  }
+  auto* b = static_cast<FreeBlock*>(p);
+  b->next = freeLists[cls];
+  freeLists[cls] = b;
+}
+
 void detail::SuspendOn(Task::Handle h, Wait&& w) {
   auto* root = h.promise().root;
   root->leaf = h;

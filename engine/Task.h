@@ -31,6 +31,11 @@ class Task {
     std::coroutine_handle<> leaf;           // root only: the innermost suspended coroutine
     Wait wait;                              // root only: what the leaf waits for
 
+    // Coroutine frames come from a recycling pool: starting a sequence in play allocates nothing
+    // once a frame of that size has been used before.
+    static void* operator new(size_t size);
+    static void operator delete(void* p, size_t size) noexcept;
+
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
