@@ -11,6 +11,7 @@
 #include "engine/Settings.h"
 #include "engine/World.h"
 #include "engine/input/Screen.h"
+#include "game/menus/LocalAdService.h"
 
 using namespace engine;
 
@@ -193,6 +194,7 @@ int DesktopApp::Run() {
   audioOpen_ = audio_.Open(Content::Root(), config_.masterVolume, audioError);
   if (audioOpen_) AudioBackend::Set(&audio_);
   else Log::Line("zorvik: " + audioError + "; playing without sound");
+  LocalAdService::showCards = true;  // a player sees the ad cards; headless runs keep them instant
   Launcher::LoadFirstScene(options_);
 
   const auto limit = options_.FrameLimit();

@@ -1,20 +1,38 @@
 #pragma once
-// One screen of a scene, opened and closed by the MenuManager. Its open state will drive the
-// screen's animator ("IsOpen") once screens have one; until then the screen simply shows while open
-// (a sprite on its object at openAlpha) and is switched off when closed.
+// One screen of a scene, opened and closed by the MenuManager. Opening sets the bool "IsOpen" of the
+// screen's animator (when its controller has one) and raises its canvas group; closing lowers both and
+// switches the screen's object off, so a closed screen neither draws nor takes taps. A screen with a
+// background sprite shows it at openAlpha while open and at 0 when closed: the interface reads that
+// alpha to tell whether the slow-time screen is up.
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class Animator;
+class CanvasGroup;
+}  // namespace engine
 
 class Menu : public engine::Component {
  public:
-  float openAlpha = 1;  // alpha of the screen's sprite while open
+  float openAlpha = 1;  // alpha of the screen's background sprite while open
+  engine::Ref<engine::Animator> _animtor;        // the screen's own animator, if any
+  engine::Ref<engine::CanvasGroup> _cancvasGroup;  // the screen's own canvas group, if any
 
   static void Describe(engine::ClassBuilder<Menu>& c);
+
+  void OnCreate() override;  // takes the animator and canvas group, stretches over the parent
 
   bool IsOpen() const { return isOpen_; }
   void SetIsOpen(bool open);
   void ResetObject();  // deactivates the screen's object
+  void LoadScene(std::string levelName);
+  void LoadSceneAsync(std::string levelName);
+  void DisableObject(std::string gameObjectName);  // the named scene object, if active
 
  private:
+  void TakeComponents();
   bool isOpen_ = false;
 };

@@ -1,9 +1,23 @@
 #pragma once
-// Switches between the screens (Menu) of a scene: showing one hides the one before. Also holds the
-// saved plane state of a new player and, as popupType, what the menu scene's back key does.
+// Switches between the screens (Menu) of a scene: showing one closes the one before. Routes nothing
+// in a stage scene (the pop-ups own the back key there); in the menu scene its popupType says what the
+// back key does. Also holds the saved plane state of a new player.
+//
+// Built so far for the stage scenes: the start (first screen, a following stage skipping the start
+// screen), ShowMenu with its slow-time check, CloseMenu, the object and animation helpers and the
+// loading guards. The menu scene's parts (best score, shop badge, logo, shop and free-stars headers)
+// come with that scene.
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Handle.h"
+
+namespace engine {
+class Animator;
+class SceneObject;
+}  // namespace engine
 
 class Menu;
 
@@ -11,6 +25,9 @@ class MenuManager : public engine::Component {
  public:
   engine::Ref<Menu> CurrentMenu;  // the screen shown; the scene sets the first one
   engine::Ref<Menu> EmptyMenu;    // an empty screen
+  engine::Ref<engine::Animator> openObject;  // the panel last opened by PlayOpenAnimation
+  std::vector<engine::Ref<engine::SceneObject>> disabledObjects;  // switched off at the start
+  engine::Ref<engine::Animator> menuAnimator;  // target of PlayAnimation
 
   // The menu scene's back key: 1 main menu showing, 2 another screen, 3 the shop's explanation pop-up.
   static inline int popupType = 1;
@@ -23,9 +40,26 @@ class MenuManager : public engine::Component {
   static inline int defaultTeslaWeaponNumber = 0, defaultLaserWeaponNumber = 0, defaultBladesWeaponNumber = 0,
                     defaultBombWeaponNumber = 0;
 
+  static constexpr float kSlowTimeCheckDelay = 0.08f;  // scaled seconds after the slow-time screen opens
+
   static void Describe(engine::ClassBuilder<MenuManager>& c);
   static void ResetStatics();
 
+  void OnCreate() override;
+
   // Closes the current screen, then opens this one and makes it current.
   void ShowMenu(Menu* menu);
+  void CloseMenu(Menu* menu);
+  void EnableObject(engine::SceneObject* object);
+  void DisableObject(engine::SceneObject* object);
+  void PlayAnimation(std::string stateName);  // a trigger on menuAnimator
+  void LoadScene(std::string levelName);
+  void LoadSceneAsync(std::string levelName);
+  void PlayOpenAnimation(engine::Animator* animator);
+  void PlayStopAnimation(engine::Animator* animator);
+  void SecurityCheckSlowTimeScreen();
+  void ShowMessage(std::string message);
+
+ private:
+  void ShowMenuOp(engine::SceneObject* screen);  // by name: the Menu on that object
 };
