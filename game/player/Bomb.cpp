@@ -23,7 +23,7 @@ void Bomb::OnTriggerEnter(Collider2D& col) {
     col.SetEnabled(false);
   } else if (other->tag == "Mace") {
     col.SetEnabled(false);
-    StartSequence("ActivatecCol", ActivatecCol(&col));
+    col.StartSequence("ActivatecCol", ActivatecCol(&col));
   } else {
     other->SendMessage("ResetBullet");
   }

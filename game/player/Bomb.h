@@ -19,8 +19,10 @@ class Bomb : public engine::Component {
 
   engine::Task ShieldHit();
   engine::Task ShieldHitOff();
-  // Started under this name; not callable by name, as its argument is a collider.
-  engine::Task ActivatecCol(engine::Ref<engine::Collider2D> col);
+  // Switches the collider back on after a second. Started under this name on the collider itself,
+  // so it still runs when the blast or the shield goes first; not callable by name (its argument
+  // is a collider).
+  static engine::Task ActivatecCol(engine::Ref<engine::Collider2D> col);
 
  private:
   void ShowShieldHit(bool on);
