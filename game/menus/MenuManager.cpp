@@ -58,7 +58,9 @@ void MenuManager::ShowMenu(Menu* menu) {
   Log::Line("TEST ShowMenu poziv");
   if (Menu* current = CurrentMenu.get()) {
     Log::Line("TEST ShowMenu false is open");
-    current->SetIsOpen(false);
+    // Showing the screen that is up again leaves it up: closing would switch it off and start its
+    // animations over.
+    if (current != menu) current->SetIsOpen(false);
   }
   if (!menu) {
     CurrentMenu = nullptr;
