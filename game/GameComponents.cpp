@@ -5,6 +5,8 @@
 #include "game/audio_text/LanguageManager.h"
 #include "game/audio_text/SoundManager.h"
 #include "game/audio_text/SoundManager_ComicScene.h"
+#include "game/level/Enemy.h"
+#include "game/level/EnemyDamage.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MoveBg.h"
 #include "game/menus/AdCard.h"
@@ -25,6 +27,8 @@
 #include "game/player/PopUpHandler.h"
 #include "game/player/SideBullet.h"
 #include "game/player/SideGunDamage.h"
+#include "game/player/StarDestroyer.h"
+#include "game/player/StarIdle.h"
 #include "game/player/WingGunDamage.h"
 #include "game/player/Zorvik.h"
 #include "game/sample/SampleMover.h"
@@ -50,6 +54,10 @@ void RegisterGameComponents() {
   ComponentTypes::Register<WingGunDamage>("WingGunDamage");
   ComponentTypes::Register<SideGunDamage>("SideGunDamage");
   ComponentTypes::Register<PopUpHandler>("PopUpHandler");
+  ComponentTypes::Register<StarDestroyer>("StarDestroyer");
+  ComponentTypes::Register<StarIdle>("StarIdle");
+  ComponentTypes::Register<Enemy>("Enemy");
+  ComponentTypes::Register<EnemyDamage>("EnemyDamage");
   ComponentTypes::Register<LevelGenerator>("LevelGenerator");
   ComponentTypes::Register<MoveBg>("MoveBg");
   ComponentTypes::Register<MenuManager>("MenuManager");

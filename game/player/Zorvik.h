@@ -7,8 +7,17 @@
 
 #include "engine/Component.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Handle.h"
 #include "engine/Singleton.h"
 #include "game/player/UpgradeTables.h"
+
+namespace engine {
+class Animation;
+class Animator;
+class Camera;
+class Collider2D;
+class Text;
+}  // namespace engine
 
 class Zorvik : public engine::Component, public engine::Singleton<Zorvik> {
  public:
@@ -64,12 +73,70 @@ class Zorvik : public engine::Component, public engine::Singleton<Zorvik> {
   static void ResetStatics();
 
   // ---- instance side: the plane object in a stage scene ----
+  // It carries the trigger collider that everything hits, runs the heads-up display (bars, score,
+  // power-up indicators, danger zone), the wear pictures, the power-ups, stars, death and continue.
+  int damagedState = 0;       // wear step, 0 (none) to 9
+  int lastDamagedState = -1;  // step (0 or 9) for which every wear picture was last switched together
+  engine::Ref<engine::SceneObject> damagedPlaneHolder;  // "DamagedPlaneLV1/2/3" by armor level; nine pictures
+  float healthFillRate = 0;   // health / healthStart
+  float armorFillRate = 0;    // armor / armorStart
+  engine::Ref<engine::SceneObject> rizivHealthBar, rizivArmorBar;  // their Image's fill shows the rates
+  int maceDamage = 0;  // a goblin mace hit: stage x second health value x 0.15
+  engine::Ref<engine::SceneObject> planeHit;  // the hit-flash picture (set in the scene)
+  engine::Ref<engine::Animation> zorvikAnimation;  // of the rig's first child; plays "ZorvikDeath"
+  bool continuousDamage = false;  // a laser beam is touching the plane
+  engine::Ref<engine::Text> healthText, armorText, scoreText;
+  engine::Ref<engine::Camera> guiCamera;
+  bool doubleStarsActive = false, magnetActive = false, shieldActive = false;
+  engine::Ref<engine::SceneObject> shield, magnet;  // children of the rig's first child, shown while running
+  engine::Ref<engine::Animator> indicatorDoubleStars, indicatorMagnet, indicatorShield, dangerZone;
+  bool dangerZoneBlinking = false;
+  bool invincible = false;  // no damage is taken
+
   static void Describe(engine::ClassBuilder<Zorvik>& c);
 
-  void OnCreate() override;  // loads or creates the saved state
+  void OnCreate() override;  // saved state, display, drop list, wear holder
   void Start() override;     // the guns and the armor look follow the loaded levels
+  void OnDisable() override;
+  void OnTriggerEnter(engine::Collider2D& other) override;
+  void OnTriggerExit(engine::Collider2D& other) override;
+
+  void TakeDamage(int damage);
+  engine::Task Hit();
+  engine::Task DoContinuousDamage(int damage, engine::Ref<engine::SceneObject> obj);
+  void AddHealth(int healthToAdd);
+  void AddArmor(int armorToAdd);
+  void AddHealthPercent(int percent);
+  void AddArmorPercent(int percent);
+  void AddStars(int numberOfStarsToAdd);
+  void TakeAwayStars(int numberOfStarsToTake);
+  void AddScore(int numberToAdd);
+  void SetHealthBar();
+  void SetArmorBar();
+  static void GenerateCollectableList();
+  // Kills needed before the next drop, drawn anew after each drop: fewer until a stage is cleared.
+  static int DrawCollectableNumber();
+  void NewPlane();  // gives the plane back after a continue
+  engine::Task MoveCameraSlowly(float time);  // time: the scroll speed to reach, 0.2 a frame
+  void TurnOffShieldAnimation();
+  void TurnOffMagnetAnimation();
+  void TurnOffDoubleStarsAnimation();
+  engine::Task TurnOffShield();
+  engine::Task TurnOffMagnet();
+  engine::Task TurnOffDoubleStars();
 
  private:
+  void Die();
+  void OnEnemyBullet(engine::Collider2D& other);
+  void OnEnemyPlane(engine::Collider2D& other);
+  void OnOtherLayer(engine::Collider2D& other);
+  void CollectStar(engine::Collider2D& other);
+  void CollectPowerUp(engine::Collider2D& other);
+  void EndTimedPowerUps();  // the plane is gone: what was running ends now
+  int enemyBulletLayer_ = -1, enemyPlaneLayer_ = -1;
+  float cameraTarget_ = 0;      // MoveCameraSlowly's goal while it runs
+  bool movingCamera_ = false;
+
   // Fills the fields of a missing or unreadable record with a new player's values; true when
   // something had to be filled and so needs writing.
   static bool LoadRecordsOrDefaults();

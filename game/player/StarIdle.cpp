@@ -1,0 +1,12 @@
+#include "game/player/StarIdle.h"
+
+#include "engine/SceneObject.h"
+#include "engine/animation/Animation.h"
+
+using namespace engine;
+
+void StarIdle::Describe(ClassBuilder<StarIdle>& c) { c.Op("PlayIdle", &StarIdle::PlayIdle); }
+
+void StarIdle::PlayIdle() {
+  if (auto* anim = Object()->GetComponent<Animation>()) anim->Play("StarIdle");
+}
