@@ -42,6 +42,10 @@ void DrawCurve::OnEnable() {
   pozvana = false;
   if (SceneObject* s = start.get()) p0 = s->Position();
   if (SceneObject* m = middle.get()) p1 = m->Position();
+  if (SceneObject* missile = Raketa.get(); missile && start) {
+    missile->SetPosition(p0);  // back on its launcher after the last flight
+    missile->SetRotation(start->Rotation());
+  }
   Pozovi();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A missile along a quadratic Bezier curve: the curve from `start` through the pull of `middle` to
-// `end` is drawn as a line every frame (the end may move), and 1.2 s after the object is switched on
-// `Raketa` flies along it, point by point, nose towards the end.
+// `end` is drawn as a line every frame (the end may move). Each time the object is switched on,
+// `Raketa` waits at the start for 1.2 s and then flies along the curve, point by point, nose
+// towards the end.
 #include <vector>
 
 #include "engine/Component.h"
@@ -32,7 +33,7 @@ class DrawCurve : public engine::Component {
   static void Describe(engine::ClassBuilder<DrawCurve>& c);
 
   void OnCreate() override;
-  void OnEnable() override;  // the weapon object is reused: every switch-on flies again
+  void OnEnable() override;  // weapon objects are reused: every switch-on flies again
   void Update() override;
 
   void Pozovi();

@@ -215,6 +215,7 @@ TEST_F(WeaponsTest, TheLaserMissilesWaitThenFlyTheirCurveToTheEndEveryLaunch) {
     EXPECT_EQ(line->material.shader, "Particles/Additive");
 
     const Vector3 parked = missile->Position();
+    EXPECT_EQ(parked, c.start->Position()) << "the missile starts on its launcher";
     StepUntil(t0, 1.15);
     EXPECT_FALSE(c.pozvana);
     EXPECT_EQ(missile->Position(), parked) << "the missile waits 1.2 s";
@@ -229,7 +230,6 @@ TEST_F(WeaponsTest, TheLaserMissilesWaitThenFlyTheirCurveToTheEndEveryLaunch) {
     EXPECT_LT(Distance2D(missile->Position(), c.end->Position()), 1.0f) << "at the end after about a second";
     StepUntil(t0, 6.2);
     ASSERT_FALSE(pm.weaponLaser->ActiveSelf());
-    missile->SetLocalPosition(c.start->LocalPosition());  // parked on its wing for the next launch
   }
 }
 
