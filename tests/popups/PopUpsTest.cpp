@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "engine/Settings.h"
 #include "engine/World.h"
@@ -320,7 +321,7 @@ TEST_F(PopUpsTest, SendingTheAppAwayPausesOnlyALivePlaneWithoutTheQuitFlag) {
 
 TEST_F(PopUpsTest, ARestartWithAnUnwritableStoreGoesOnAndTheNextGoodFlushWritesEverything) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(testing::TempDir()) / "zorvik_popups_store";
+  const fs::path dir = fs::path(testing::TempDir()) / ("zorvik_popups_store_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "settings.json.tmp");  // the store's new file cannot be made
   engine::Settings::Open(dir.string());
