@@ -3,6 +3,8 @@
 // the real content, a fixed clock for the log lines, and a recording service to drive by hand.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshLaunch.h"
+
 #include <string>
 #include <vector>
 
@@ -55,11 +57,8 @@ class AdsTest : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60;
 
   void SetUp() override {
-    engine::Log::Silence();
-    engine::World::Reset();
     RegisterGameComponents();
-    engine::AppStatics::ResetAll();
-    engine::Settings::UseMemoryOnly();
+    FreshLaunch();
     engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
     engine::Clock::Set({2024, 3, 9, 14, 5, 7});
     LocalAdService::showCards = false;

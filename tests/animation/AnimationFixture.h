@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshLaunch.h"
+
 #include <string>
 #include <vector>
 
@@ -38,10 +40,7 @@ class Tint : public engine::Component, public engine::Colorable {
 class AnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::Silence();
-    engine::World::Reset();
-    engine::AppStatics::ResetAll();
-    engine::Settings::UseMemoryOnly();
+    FreshLaunch();
     engine::Content::SetRoot(ZORVIK_TEST_DATA "/animation");
     engine::RegisterEngineComponents();
     engine::ComponentTypes::Register<Probe>("Probe");

@@ -2,6 +2,8 @@
 // A fresh launch on the real content for the in-process tests, and a way to run the built program.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshLaunch.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,10 +22,7 @@
 class AppFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::World::Reset();
-    engine::AppStatics::ResetAll();
-    engine::Settings::UseMemoryOnly();
-    engine::Log::Silence();
+    FreshLaunch();
     RegisterGameComponents();
     engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
   }

@@ -2,6 +2,8 @@
 // A fresh launch with the real content, and helpers to read what the headless audio recorded.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshLaunch.h"
+
 #include <string>
 
 #include "engine/AppStatics.h"
@@ -15,10 +17,7 @@
 class AudioTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::Silence();
-    engine::World::Reset();
-    engine::AppStatics::ResetAll();
-    engine::Settings::UseMemoryOnly();
+    FreshLaunch();
     engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
     RegisterGameComponents();
     engine::AudioSource::Events().clear();

@@ -2,6 +2,8 @@
 // A fresh app launch for every test, and a component that writes what happens to it into a journal.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshLaunch.h"
+
 #include <string>
 #include <vector>
 
@@ -68,10 +70,7 @@ class Ticker : public engine::Component {
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::Silence();
-    engine::World::Reset();
-    engine::AppStatics::ResetAll();
-    engine::Settings::UseMemoryOnly();
+    FreshLaunch();
     engine::ComponentTypes::Register<Recorder>("Recorder");
     engine::ComponentTypes::Register<Ticker>("Ticker");
     journal.clear();

@@ -3,6 +3,8 @@
 // back key through the engine's Input statics one frame at a time.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshLaunch.h"
+
 #include "engine/AppStatics.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
@@ -21,11 +23,8 @@ class FlightTest : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
-    engine::Log::Silence();
-    engine::World::Reset();
     RegisterGameComponents();
-    engine::AppStatics::ResetAll();
-    engine::Settings::UseMemoryOnly();
+    FreshLaunch();
     engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
   }
   void TearDown() override {

@@ -3,6 +3,8 @@
 // callback of its object into a journal ("Target.enter:Bullet").
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshLaunch.h"
+
 #include <string>
 #include <vector>
 
@@ -33,10 +35,7 @@ class TriggerLog : public engine::Component {
 class PhysicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::Silence();
-    engine::World::Reset();
-    engine::AppStatics::ResetAll();
-    engine::Settings::UseMemoryOnly();
+    FreshLaunch();
     engine::RegisterEngineComponents();
     engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
     journal.clear();

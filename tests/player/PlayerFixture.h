@@ -2,6 +2,8 @@
 // A fresh app launch for every player test: empty memory-only settings, statics reset, real content.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshLaunch.h"
+
 #include "engine/AppStatics.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
@@ -12,11 +14,8 @@
 class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::Silence();
-    engine::World::Reset();
     RegisterGameComponents();
-    engine::AppStatics::ResetAll();
-    engine::Settings::UseMemoryOnly();
+    FreshLaunch();
     engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
   }
   void TearDown() override {

@@ -3,6 +3,8 @@
 // way a player does: a press and a release over the button, one frame each.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshLaunch.h"
+
 #include <string>
 
 #include "engine/AppStatics.h"
@@ -26,11 +28,8 @@ class PopUpsTest : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
-    engine::Log::Silence();
-    engine::World::Reset();
     RegisterGameComponents();
-    engine::AppStatics::ResetAll();
-    engine::Settings::UseMemoryOnly();
+    FreshLaunch();
     engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
   }
   void TearDown() override {

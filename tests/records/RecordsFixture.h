@@ -2,6 +2,8 @@
 // A fresh launch per test, a main camera helper, and a component that notes what it is told.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshLaunch.h"
+
 #include <string>
 #include <vector>
 
@@ -39,10 +41,7 @@ class RecordsTest : public ::testing::Test {
   void SetUp() override {
     RegisterGameComponents();
     engine::ComponentTypes::Register<Watcher>("Watcher");
-    engine::World::Reset();
-    engine::AppStatics::ResetAll();
-    engine::Settings::UseMemoryOnly();
-    engine::Log::Silence();
+    FreshLaunch();
   }
   void TearDown() override { engine::World::Reset(); }
 

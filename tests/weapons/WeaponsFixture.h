@@ -3,6 +3,8 @@
 // helpers: frames of 1/60 s, taps through the engine's input, and test objects with colliders.
 #include <gtest/gtest.h>
 
+#include "tests/support/FreshLaunch.h"
+
 #include <string>
 
 #include "engine/AppStatics.h"
@@ -39,12 +41,9 @@ class WeaponsTest : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
-    engine::Log::Silence();
-    engine::World::Reset();
     RegisterGameComponents();
     engine::ComponentTypes::Register<WeaponsProbe>("WeaponsProbe");
-    engine::AppStatics::ResetAll();
-    engine::Settings::UseMemoryOnly();
+    FreshLaunch();
     engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
   }
   void TearDown() override {
