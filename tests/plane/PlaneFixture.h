@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "tests/support/FreshLaunch.h"
+
 #include "engine/AppStatics.h"
 #include "engine/Content.h"
 #include "engine/Layers.h"
@@ -38,11 +40,8 @@ class PlaneTest : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
-    engine::Log::Silence();
-    engine::World::Reset();
     RegisterGameComponents();
-    engine::AppStatics::ResetAll();
-    engine::Settings::UseMemoryOnly();
+    FreshLaunch();
     engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
   }
   void TearDown() override {
