@@ -1,5 +1,7 @@
 #include "bench/AllocationCounter.h"
 
+#include "engine/World.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -19,3 +21,9 @@ void operator delete(void* p, size_t) noexcept { std::free(p); }
 AllocationCounter::AllocationCounter() : start_(allocations.load()) {}
 AllocationCounter::~AllocationCounter() = default;
 size_t AllocationCounter::Count() const { return allocations.load() - start_; }
+
+double AllocationCounter::PerFrameOver(int frames) {
+  AllocationCounter counter;
+  for (int i = 0; i < frames; ++i) engine::World::Step(1.0f / 60.0f);
+  return double(counter.Count()) / double(frames);
+}

@@ -8,6 +8,8 @@ class AllocationCounter {
   AllocationCounter();
   ~AllocationCounter();
   size_t Count() const;  // allocations since this counter opened
+  // Steps the world this many 1/60 s frames and returns the allocations made per frame.
+  static double PerFrameOver(int frames);
  private:
   size_t start_;
 };

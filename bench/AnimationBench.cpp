@@ -74,15 +74,10 @@ void BuildScene(int count) {
 void BM_AnimationFrame(benchmark::State& state) {
   const int count = int(state.range(0));
   BuildScene(count);
-  size_t allocations;
-  {
-    AllocationCounter counter;
-    for (int i = 0; i < 120; ++i) World::Step(1.0f / 60.0f);
-    allocations = counter.Count();
-  }
+  const double allocationsPerFrame = AllocationCounter::PerFrameOver(120);
   for (auto _ : state) World::Step(1.0f / 60.0f);
   state.counters["animations"] = double(AnimationSystem::Instance().Count());
-  state.counters["allocs_per_frame"] = double(allocations) / 120.0;
+  state.counters["allocs_per_frame"] = allocationsPerFrame;
   World::Reset();
 }
 BENCHMARK(BM_AnimationFrame)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -58,15 +58,10 @@ void BuildScene(int count) {
 void BM_RenderRecordsFrame(benchmark::State& state) {
   const int count = int(state.range(0));
   BuildScene(count);
-  size_t allocations;
-  {
-    AllocationCounter counter;
-    for (int i = 0; i < 120; ++i) World::Step(1.0f / 60.0f);
-    allocations = counter.Count();
-  }
+  const double allocationsPerFrame = AllocationCounter::PerFrameOver(120);
   for (auto _ : state) World::Step(1.0f / 60.0f);
   state.counters["renderers"] = double(Visibility::Instance().TrackedCount());
-  state.counters["allocs_per_frame"] = double(allocations) / 120.0;
+  state.counters["allocs_per_frame"] = allocationsPerFrame;
   World::Reset();
 }
 BENCHMARK(BM_RenderRecordsFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
