@@ -2,30 +2,19 @@
 // A fresh launch that opens the "TestRange" stage (the real stage rig, interface and pop-ups) without
 // starting the run, so nothing scrolls into the plane by itself; hazards, stars and power-ups are put
 // onto the plane by the tests.
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "tests/support/FreshLaunch.h"
-
-#include "engine/AppStatics.h"
-#include "engine/Content.h"
 #include "engine/Layers.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
-#include "engine/Settings.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 #include "engine/animation/Animator.h"
-#include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/Image.h"
-#include "game/GameComponents.h"
 #include "game/level/Enemy.h"
 #include "game/level/EnemyDamage.h"
 #include "game/player/PlaneRecords.h"
 #include "game/player/Zorvik.h"
+#include "tests/support/StageTest.h"
 
 // Stands in for a pooled enemy bullet: counts the "ResetBullet" messages that send it back.
 class ResetProbe : public engine::Component {
@@ -35,19 +24,8 @@ class ResetProbe : public engine::Component {
   void ResetBullet() { ++resets; }
 };
 
-class PlaneTest : public ::testing::Test {
+class PlaneTest : public StageTest {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
-
-  void SetUp() override {
-    RegisterGameComponents();
-    FreshLaunch();
-    engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
-  }
-  void TearDown() override {
-    engine::World::Reset();
-    engine::Settings::UseMemoryOnly();
-  }
 
   // Opens the range with these upgrade levels saved (a first launch when none are given) and runs its
   // first frame.
@@ -68,12 +46,6 @@ class PlaneTest : public ::testing::Test {
     return s;
   }
 
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      engine::Input::BeginFrame();
-      engine::World::Step(kFrame);
-    }
-  }
   static void StepSeconds(float scaled) { Step(int(scaled / kFrame + 0.999f)); }
 
   static engine::Vector3 PlanePosition() { return Zorvik::Instance()->Object()->Position(); }

@@ -1,41 +1,19 @@
 #pragma once
 // A fresh launch that opens the real "Woods" stage with its pop-ups, and taps the screens' buttons the
 // way a player does: a press and a release over the button, one frame each.
-#include <gtest/gtest.h>
-
-#include "tests/support/FreshLaunch.h"
-
 #include <string>
 
-#include "engine/AppStatics.h"
-#include "engine/Content.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
-#include "engine/Settings.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 #include "engine/animation/Animator.h"
-#include "engine/camera/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "game/GameComponents.h"
 #include "game/player/PopUpHandler.h"
 #include "game/player/Zorvik.h"
+#include "tests/support/StageTest.h"
 
-class PopUpsTest : public ::testing::Test {
+class PopUpsTest : public StageTest {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
-
-  void SetUp() override {
-    RegisterGameComponents();
-    FreshLaunch();
-    engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
-  }
-  void TearDown() override {
-    engine::World::Reset();
-    engine::Settings::UseMemoryOnly();
-  }
+  using StageTest::Tap;
 
   // Opens the stage and runs its first frame (every Start).
   static PopUpHandler& OpenWoods() {
@@ -46,19 +24,8 @@ class PopUpsTest : public ::testing::Test {
     return *p;
   }
 
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      engine::Input::BeginFrame();
-      engine::World::Step(kFrame);
-    }
-  }
   static void StepRealSeconds(float s) { Step(int(s / kFrame + 0.999f)); }
   static void StepSeconds(float scaled) { Step(int(scaled / (kFrame * engine::Time::timeScale) + 0.999f)); }
-  static void Back() {
-    engine::Input::BeginFrame();
-    engine::Input::SetBackReleased();
-    engine::World::Step(kFrame);
-  }
 
   // An active object of the interface by name ("ButtonBuy" under "PowerUpTeslaHolder": a path below it).
   static engine::SceneObject* Ui(const std::string& nameOrPath) {
@@ -84,13 +51,7 @@ class PopUpsTest : public ::testing::Test {
     engine::SceneObject* o = Ui(nameOrPath);
     EXPECT_NE(o, nullptr) << nameOrPath << " is not on screen";
     if (!o) return false;
-    engine::Vector2 at = engine::Camera::DrawnBy(*o)->WorldToScreenPoint(o->Position()).xy();
-    engine::Input::BeginFrame();
-    engine::Input::SetPointerDown(at);
-    engine::World::Step(kFrame);
-    engine::Input::BeginFrame();
-    engine::Input::SetPointerUp();
-    engine::World::Step(kFrame);
+    Tap(engine::Camera::DrawnBy(*o)->WorldToScreenPoint(o->Position()).xy());
     return true;
   }
 
@@ -101,13 +62,7 @@ class PopUpsTest : public ::testing::Test {
   }
   // The finger lifted in play: slow time and its screen.
   static void LiftFinger() {
-    engine::Vector2 middle{270, 300};
-    engine::Input::BeginFrame();
-    engine::Input::SetPointerDown(middle);
-    engine::World::Step(kFrame);
-    engine::Input::BeginFrame();
-    engine::Input::SetPointerUp();
-    engine::World::Step(kFrame);
+    Tap(engine::Vector2{270, 300});
   }
   static void Die() {
     Zorvik* plane = Zorvik::Instance();

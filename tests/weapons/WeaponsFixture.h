@@ -1,28 +1,16 @@
 #pragma once
 // A fresh launch in the real "Woods" stage with the run started and slow time allowed, plus small
 // helpers: frames of 1/60 s, taps through the engine's input, and test objects with colliders.
-#include <gtest/gtest.h>
-
-#include "tests/support/FreshLaunch.h"
-
 #include <string>
 
-#include "engine/AppStatics.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Content.h"
 #include "engine/Layers.h"
-#include "engine/Log.h"
-#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
-#include "engine/Settings.h"
 #include "engine/Time.h"
-#include "engine/World.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/camera/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/GameComponents.h"
 #include "game/player/PlaneManager.h"
+#include "tests/support/StageTest.h"
 
 // Stands in for an enemy or an enemy bullet: counts what it is told.
 class WeaponsProbe : public engine::Component {
@@ -36,19 +24,11 @@ class WeaponsProbe : public engine::Component {
   void ResetBullet() { ++resets; }
 };
 
-class WeaponsTest : public ::testing::Test {
+class WeaponsTest : public StageTest {
  protected:
-  static constexpr float kFrame = 1.0f / 60.0f;
-
   void SetUp() override {
-    RegisterGameComponents();
     engine::ComponentTypes::Register<WeaponsProbe>("WeaponsProbe");
-    FreshLaunch();
-    engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
-  }
-  void TearDown() override {
-    engine::World::Reset();
-    engine::Settings::UseMemoryOnly();
+    StageTest::SetUp();
   }
 
   // Opens the stage, taps the start circle and waits out the half second without slow time.
@@ -64,12 +44,6 @@ class WeaponsTest : public ::testing::Test {
     return *pm;
   }
 
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      engine::Input::BeginFrame();
-      engine::World::Step(kFrame);
-    }
-  }
   // Frames until this much more scaled time has passed.
   static void StepFor(double scaledSeconds) {
     const double until = engine::Time::time + scaledSeconds - 1e-6;
@@ -78,31 +52,6 @@ class WeaponsTest : public ::testing::Test {
   // Frames until the scaled clock reads `since + seconds`.
   static void StepUntil(double since, double seconds) {
     while (engine::Time::time < since + seconds - 1e-6) Step();
-  }
-  static void Press(engine::Vector2 px) {
-    engine::Input::BeginFrame();
-    engine::Input::SetPointerDown(px);
-    engine::World::Step(kFrame);
-  }
-  static void Release() {
-    engine::Input::BeginFrame();
-    engine::Input::SetPointerUp();
-    engine::World::Step(kFrame);
-  }
-  static void Tap(engine::Vector2 px) {
-    Press(px);
-    Release();
-  }
-  static void Back() {
-    engine::Input::BeginFrame();
-    engine::Input::SetBackReleased();
-    engine::World::Step(kFrame);
-  }
-  static engine::Vector2 ScreenOf(const char* object) {
-    engine::SceneObject* o = engine::World::Find(object);
-    EXPECT_NE(o, nullptr) << object;
-    if (!o) return {};
-    return engine::Camera::DrawnBy(*o)->WorldToScreenPoint(o->Position()).xy();
   }
 
   static int Played(const std::string& clip) {
