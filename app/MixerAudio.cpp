@@ -7,6 +7,7 @@
 
 #include "app/GeneratedSounds.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 
 using namespace engine;
 

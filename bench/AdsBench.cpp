@@ -2,6 +2,7 @@
 // local service pumped with nothing due. Both run every frame of every scene.
 #include <benchmark/benchmark.h>
 
+#include "engine/ComponentTypes.h"
 #include "bench/AllocationCounter.h"
 #include "engine/AppStatics.h"
 #include "engine/Content.h"

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/ComponentTypes.h"
 #include "app/AppConfig.h"
 #include "app/SceneRenderer.h"
 #include "bench/AllocationCounter.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/ComponentTypes.h"
 #include "bench/AllocationCounter.h"
 #include "engine/AppStatics.h"
 #include "engine/Layers.h"

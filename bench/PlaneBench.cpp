@@ -10,6 +10,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "engine/AppStatics.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Content.h"
 #include "engine/Layers.h"
 #include "engine/Log.h"

@@ -2,6 +2,7 @@
 // second, so visibility changes every frame) plus N/10 particle streams; nothing may be allocated.
 #include <benchmark/benchmark.h>
 
+#include "engine/ComponentTypes.h"
 #include "bench/AllocationCounter.h"
 #include "engine/AppStatics.h"
 #include "engine/Log.h"

@@ -1,5 +1,7 @@
 #include "engine/animation/Animation.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/animation/AnimationSystem.h"

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/Time.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/camera/BoxCollider.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <algorithm>
 
 namespace engine {

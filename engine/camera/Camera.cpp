@@ -1,5 +1,7 @@
 #include "engine/camera/Camera.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <algorithm>
 #include <vector>
 

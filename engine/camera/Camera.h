@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Math.h"
 #include "engine/camera/Ray.h"
 

@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
+#include "engine/ComponentTypes.h"
+
 namespace engine {
 
 void BoxCollider2D::Describe(ClassBuilder<BoxCollider2D>& c) {

@@ -1,5 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include "engine/ComponentTypes.h"
+
 namespace engine {
 
 void CircleCollider2D::Describe(ClassBuilder<CircleCollider2D>& c) {

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/physics/Physics2D.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 // destroying its object ends its contacts, and each is reported as left.
 // Colliders on the same object never touch each other.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Math.h"
 #include "engine/physics/ShapeSink.h"
 

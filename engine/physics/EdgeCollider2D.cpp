@@ -1,5 +1,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 
+#include "engine/ComponentTypes.h"
+
 namespace engine {
 
 void EdgeCollider2D::Describe(ClassBuilder<EdgeCollider2D>& c) {

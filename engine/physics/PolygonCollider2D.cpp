@@ -1,5 +1,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <algorithm>
 #include <cmath>
 

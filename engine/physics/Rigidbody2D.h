@@ -2,7 +2,7 @@
 // A body with a velocity: each physics step moves and turns its object by velocity x step, before
 // the colliders are placed. Nothing pushes it; there is no gravity (a missile, a thrown piece).
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Math.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <algorithm>
 
 #include "engine/SceneObject.h"

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <algorithm>
 #include <cmath>
 

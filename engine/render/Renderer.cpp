@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <algorithm>
 
 #include "engine/render/Visibility.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Math.h"
 #include "engine/render/Material.h"
 

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <cmath>
 
 #include "engine/SceneObject.h"

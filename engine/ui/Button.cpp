@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"

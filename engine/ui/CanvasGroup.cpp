@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/SceneObject.h"
 
 namespace engine {

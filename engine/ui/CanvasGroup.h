@@ -2,7 +2,7 @@
 // Fades and locks a whole interface subtree: the alphas of every group above an object multiply,
 // and any non-interactable group above a button makes it non-interactable.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 
 namespace engine {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/GridLayout.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <algorithm>
 
 #include "engine/SceneObject.h"

@@ -3,7 +3,7 @@
 // rectangle (or of its position without one), each child placed in a cell by its pivot and given the cell's
 // size. Arranged in LateUpdate, so children added this frame take their places before drawing.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Math.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/Math.h"
 
 namespace engine {

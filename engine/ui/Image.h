@@ -5,7 +5,8 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
+#include "engine/Math.h"
 #include "engine/render/Colorable.h"
 
 namespace engine {

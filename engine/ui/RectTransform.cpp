@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/SceneObject.h"
 
 namespace engine {

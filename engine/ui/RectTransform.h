@@ -3,7 +3,7 @@
 // position by its pivot. Interface objects live under the "GUICamera" object, so their world
 // placement is the ordinary transform; this adds the size that images, labels and layouts need.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Math.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <algorithm>
 
 #include "engine/Math.h"

@@ -4,7 +4,8 @@
 // at the viewport's top). With a scroll bar, the bar's value is the position (either may be set).
 // The content is placed in LateUpdate; dragging it with the pointer is the front end's matter.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
+#include "engine/Math.h"
 
 namespace engine {
 

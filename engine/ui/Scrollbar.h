@@ -1,7 +1,7 @@
 #pragma once
 // A scroll bar: its value runs from 0 (bottom, or left) to 1 (top, or right).
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 
 namespace engine {
 

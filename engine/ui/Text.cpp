@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ComponentTypes.h"
+
 namespace engine {
 
 void Text::Describe(ClassBuilder<Text>& c) {

@@ -1,5 +1,7 @@
 #include "game/audio_text/LanguageManager.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <optional>
 #include <pugixml.hpp>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "game/audio_text/SoundManager.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <algorithm>
 #include <array>
 #include <string>

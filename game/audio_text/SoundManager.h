@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
 #include "engine/Singleton.h"
 #include "engine/audio/AudioSource.h"

@@ -1,5 +1,7 @@
 #include "game/audio_text/SoundManager_ComicScene.h"
 
+#include "engine/ComponentTypes.h"
+
 using namespace engine;
 
 void SoundManager_ComicScene::Describe(ClassBuilder<SoundManager_ComicScene>& c) {

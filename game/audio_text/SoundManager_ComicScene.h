@@ -2,7 +2,7 @@
 // The intro comic's own sounds, under the same effect and music switches as SoundManager. Its
 // sources are the children of its object, in the order declared below.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Singleton.h"
 #include "game/audio_text/SoundManager.h"
 

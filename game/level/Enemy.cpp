@@ -1,5 +1,7 @@
 #include "game/level/Enemy.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/World.h"
 
 void Enemy::Describe(engine::ClassBuilder<Enemy>& c) {

@@ -3,7 +3,7 @@
 // hit points from the upgrade tables, damage by source, flashes, score and drops come with the
 // enemy code.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 
 class Enemy : public engine::Component {
  public:

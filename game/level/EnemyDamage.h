@@ -2,7 +2,7 @@
 // The damage an enemy or boss projectile deals to the plane. Only the value for now; its
 // stage-dependent adjustment comes with the enemy code.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 
 class EnemyDamage : public engine::Component {
  public:

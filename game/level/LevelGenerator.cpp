@@ -1,5 +1,7 @@
 #include "game/level/LevelGenerator.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/Inspector.h"
 
 void LevelGenerator::Describe(engine::ClassBuilder<LevelGenerator>& c) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Singleton.h"
 
 class LevelGenerator : public engine::Component, public engine::Singleton<LevelGenerator> {

@@ -2,7 +2,7 @@
 // A terrain piece of the level chain. For now only the statics the play flow sets: whether the
 // terrain scrolls, and whether this stage has laid its boss bridge.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 
 class MoveBg : public engine::Component {
  public:

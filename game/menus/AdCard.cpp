@@ -1,5 +1,7 @@
 #include "game/menus/AdCard.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/Picking.h"
 #include "engine/input/Input.h"

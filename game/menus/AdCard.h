@@ -3,7 +3,7 @@
 // itself with its own camera above everything, and a tap on its close button ends the ad. The
 // close button's own on-click action calls Close as well, for front ends that dispatch button taps.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Text.h"

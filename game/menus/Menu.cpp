@@ -1,5 +1,7 @@
 #include "game/menus/Menu.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/World.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "game/menus/MenuManager.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"

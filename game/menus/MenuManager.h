@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "game/menus/TitleGUI.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Time.h"

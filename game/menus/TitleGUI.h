@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"

@@ -1,5 +1,7 @@
 #include "game/player/Blades.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/animation/Animation.h"

@@ -3,7 +3,8 @@
 // centre to the four sides, the holder spins for `bladesDuration` of the plane, and the blades draw
 // back in. The plane's end-of-weapon sequence switches the holder off while they draw back.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
+#include "engine/Math.h"
 
 class Blades : public engine::Component {
  public:

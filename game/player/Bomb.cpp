@@ -1,5 +1,7 @@
 #include "game/player/Bomb.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"

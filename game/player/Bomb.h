@@ -4,7 +4,7 @@
 // second, every other bullet is sent "ResetBullet" (back to its pool). On the shield (tag "Shield")
 // each such touch also flashes the child "ShieldHIT" for a tenth of a second.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
 
 namespace engine {

@@ -4,7 +4,8 @@
 // Its two children are the halves of its pattern, each with a launch animation and, as its first
 // child, the bullet picture that carries the trigger collider and the tag.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
+#include "engine/Math.h"
 
 class Bullet : public engine::Component {
  public:

@@ -1,5 +1,7 @@
 #include "game/player/DrawCurve.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>

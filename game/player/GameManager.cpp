@@ -1,5 +1,7 @@
 #include "game/player/GameManager.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"

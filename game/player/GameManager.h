@@ -1,7 +1,7 @@
 #pragma once
 // Climbs the camera rig at the scroll speed, late in every frame, while canMove is set.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Singleton.h"
 
 class GameManager : public engine::Component, public engine::Singleton<GameManager> {

@@ -2,7 +2,7 @@
 // The in-game interface root. In a following stage of a run it starts play by itself; it also offers
 // the pause toggle and places the control-type marker of the pause screen.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
 #include "engine/Singleton.h"
 

@@ -1,5 +1,7 @@
 #include "game/player/Laser2D.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <cmath>
 
 #include "engine/Layers.h"

@@ -1,5 +1,7 @@
 #include "game/player/LightningBolt.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Renderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One lightning picture of the tesla: each bolt gets its own seed for its shader, so no two look alike.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 
 class LightningBolt : public engine::Component {
  public:

@@ -2,7 +2,7 @@
 // Marks a main-gun bullet (tag "PlayerBullet"). Enemies take the damage from the plane's state by
 // the tag, so nothing reads damage.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 
 class MainGunDamage : public engine::Component {
  public:

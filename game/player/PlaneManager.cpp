@@ -1,5 +1,7 @@
 #include "game/player/PlaneManager.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <algorithm>
 #include <cmath>
 

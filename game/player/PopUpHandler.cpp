@@ -1,5 +1,7 @@
 #include "game/player/PopUpHandler.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <vector>
 
 #include "engine/Inspector.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Singleton.h"

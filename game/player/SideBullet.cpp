@@ -1,5 +1,7 @@
 #include "game/player/SideBullet.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <cmath>
 
 #include "engine/SceneObject.h"

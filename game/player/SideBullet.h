@@ -3,7 +3,7 @@
 // upwards at `angle` degrees either side of the horizontal, and the pair is parked once both halves
 // have left the play area sideways.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 

@@ -1,3 +1,5 @@
 #include "game/player/SideGunDamage.h"
 
+#include "engine/ComponentTypes.h"
+
 void SideGunDamage::Describe(engine::ClassBuilder<SideGunDamage>& /*c*/) {}

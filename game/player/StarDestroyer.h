@@ -2,7 +2,7 @@
 // On the collider object of every star (the star itself is the grandparent): the plane's magnet
 // pulls the star in, and a star that falls far behind the view is removed.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
 
 class StarDestroyer : public engine::Component {

@@ -1,5 +1,7 @@
 #include "game/player/StarIdle.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/SceneObject.h"
 #include "engine/animation/Animation.h"
 

@@ -1,3 +1,5 @@
 #include "game/player/WingGunDamage.h"
 
+#include "engine/ComponentTypes.h"
+
 void WingGunDamage::Describe(engine::ClassBuilder<WingGunDamage>& /*c*/) {}

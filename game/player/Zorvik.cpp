@@ -1,5 +1,7 @@
 #include "game/player/Zorvik.h"
 
+#include "engine/ComponentTypes.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

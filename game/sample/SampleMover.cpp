@@ -1,5 +1,7 @@
 #include "game/sample/SampleMover.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"

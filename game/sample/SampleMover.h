@@ -1,7 +1,7 @@
 #pragma once
 // The sample scene's mover: climbs, blinks its marker as a timed sequence, then retires.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 
 class SampleMover : public engine::Component {
  public:

@@ -1,5 +1,7 @@
 #include "game/sample/SampleSpawner.h"
 
+#include "engine/ComponentTypes.h"
+
 #include "engine/Random.h"
 #include "engine/World.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sample scene's spawner: copies a mover template on a repeating call by name.
 #include "engine/Component.h"
-#include "engine/ComponentTypes.h"
+#include "engine/ClassBuilderFwd.h"
 #include "engine/FieldCodec.h"
 
 class SampleSpawner : public engine::Component {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ComponentTypes.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

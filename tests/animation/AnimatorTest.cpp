@@ -1,3 +1,4 @@
+#include "engine/ComponentTypes.h"
 #include "tests/animation/AnimationFixture.h"
 
 using namespace engine;

@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "engine/ComponentTypes.h"
 #include "AppFixture.h"
 #include "app/FramePacer.h"
 #include "app/GeneratedSounds.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ComponentTypes.h"
 #include "engine/SceneObject.h"
 #include "game/audio_text/LanguageManager.h"
 #include "tests/audio_text/AudioTextFixture.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ComponentTypes.h"
 #include "engine/Scenes.h"
 #include "engine/SceneObject.h"
 #include "game/audio_text/SoundManager.h"

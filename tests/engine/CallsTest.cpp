@@ -1,3 +1,4 @@
+#include "engine/ComponentTypes.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace engine;

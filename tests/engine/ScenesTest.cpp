@@ -1,3 +1,4 @@
+#include "engine/ComponentTypes.h"
 #include "engine/Singleton.h"
 #include "tests/engine/EngineFixture.h"
 

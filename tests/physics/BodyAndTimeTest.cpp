@@ -1,3 +1,4 @@
+#include "engine/ComponentTypes.h"
 #include "tests/physics/PhysicsFixture.h"
 
 using namespace engine;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/AppStatics.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Content.h"
 #include "engine/EngineComponents.h"
 #include "engine/Layers.h"

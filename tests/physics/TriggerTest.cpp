@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/ComponentTypes.h"
 #include "tests/physics/PhysicsFixture.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 // What hurts the plane, by collision layer and tag, with and without the shield; armor first; death
 // hands over to the keep-playing screen, then after a continue to the game-over screen.
+#include "engine/ComponentTypes.h"
 #include "PlaneFixture.h"
 
 #include "engine/physics/Collider2D.h"

@@ -4,6 +4,7 @@
 // onto the plane by the tests.
 #include <string>
 
+#include "engine/ComponentTypes.h"
 #include "engine/Layers.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"

@@ -1,3 +1,4 @@
+#include "engine/ComponentTypes.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ComponentTypes.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "tests/records/RecordsFixture.h"

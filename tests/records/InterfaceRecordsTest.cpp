@@ -1,3 +1,4 @@
+#include "engine/ComponentTypes.h"
 #include "engine/Content.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"

@@ -1,3 +1,4 @@
+#include "engine/ComponentTypes.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/records/RecordsFixture.h"
 

@@ -1,3 +1,4 @@
+#include "engine/ComponentTypes.h"
 #include "engine/camera/BoxCollider.h"
 #include "engine/camera/Picking.h"
 #include "tests/records/RecordsFixture.h"

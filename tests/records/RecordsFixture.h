@@ -2,6 +2,7 @@
 // A fresh launch per test, a main camera helper, and a component that notes what it is told.
 #include <gtest/gtest.h>
 
+#include "engine/ComponentTypes.h"
 #include "tests/support/FreshLaunch.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+#include "engine/ComponentTypes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/records/RecordsFixture.h"
 

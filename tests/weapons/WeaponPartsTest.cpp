@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/ComponentTypes.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/LineRenderer.h"
