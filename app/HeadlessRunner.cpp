@@ -19,6 +19,7 @@
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/Screen.h"
+#include "game/level/LevelGenerator.h"
 
 using namespace engine;
 
@@ -99,6 +100,8 @@ int HeadlessRunner::Run() {
       {"framesPerSecond", fps},
       {"seed", Random::CurrentSeed()},
       {"scenes", Scenes::History()},
+      {"sceneBuildIndex", Scenes::ActiveIndex()},
+      {"currentStage", LevelGenerator::currentStage},
       {"objects", World::ObjectCount()},
       {"figures", Inspector::Figures()},
   };

@@ -5,6 +5,7 @@
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "game/GameComponents.h"
+#include "game/level/LevelGenerator.h"
 
 using namespace engine;
 
@@ -24,6 +25,16 @@ AppConfig Launcher::Prepare(const Options& options) {
 }
 
 void Launcher::LoadFirstScene(const Options& options) {
-  const std::string& scene = options.scene.empty() ? Scenes::NameOf(0) : options.scene;
+  std::string scene = options.scene.empty() ? Scenes::NameOf(0) : options.scene;
+  if (options.stage) {
+    // As a run continued from the menu: the run-wide values of that stage, a scene from the bag.
+    LevelGenerator::SetUpContinuedRun(*options.stage);
+    if (options.scene.empty()) {
+      const int index = LevelGenerator::DrawNextStageScene();
+      if (index >= Scenes::Count())
+        throw Error(kBadContent, "flag --stage: the build list has no stage scene at index " + std::to_string(index));
+      scene = Scenes::NameOf(index);
+    }
+  }
   if (!Scenes::LoadImmediately(scene)) throw Error(kBadContent, "cannot load the scene \"" + scene + "\"");
 }

@@ -29,6 +29,7 @@ class Launcher {
 
   // Throws Error (bad usage) or ContentError.
   static AppConfig Prepare(const Options& options);
-  // The --scene one or the build list's first. Throws Error for a scene not in the build list.
+  // The --scene one or the build list's first; with --stage, a run continued from that stage, in the
+  // --scene one or a stage scene drawn from the bag. Throws Error for a scene not in the build list.
   static void LoadFirstScene(const Options& options);
 };

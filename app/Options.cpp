@@ -49,6 +49,8 @@ const char* Options::Usage() {
          "       zorvik --headless [options] run without a window, as fast as the machine allows\n"
          "\n"
          "  --scene NAME          start in this scene instead of the build list's first\n"
+         "  --stage N             start a run continued from stage N, as the menu's checkpoints do;\n"
+         "                        the scene is drawn from the stage bag unless --scene names one\n"
          "  --seed N              seed of the game's random numbers\n"
          "  --data-dir DIR        where the settings store lives\n"
          "  --content DIR         the content folder\n"
@@ -60,7 +62,8 @@ const char* Options::Usage() {
          "  --windowed WxH        window size in pixels (default 540x960)\n"
          "  --fullscreen          fill the screen\n"
          "headless:\n"
-         "  --input FILE          input script: '<frame> down|move <x> <y>', '<frame> up', '<frame> back'\n"
+         "  --input FILE          input script: '<frame> down|move <x> <y>', '<frame> up', '<frame> back',\n"
+         "                        '<frame> tap <object path>', '<frame> pause', '<frame> resume'\n"
          "  --report FILE         JSON report at the end (- for stdout)\n"
          "  --dump FILE           JSON snapshots of the scene (- for stdout) ...\n"
          "  --dump-at F1,F2,...   ... after these frames (0 = as loaded)\n"
@@ -106,6 +109,11 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
       if (!value()) return std::nullopt;
       if (!ParseNumber(v, s) || !(s >= 0) || s > 1e7) return bad("a number of seconds");
       o.seconds = s;
+    } else if (flag == "--stage") {
+      int n;
+      if (!value()) return std::nullopt;
+      if (!ParseNumber(v, n) || n < 1) return bad("a stage number from 1");
+      o.stage = n;
     } else if (flag == "--seed") {
       unsigned long long s;
       if (!value()) return std::nullopt;

@@ -16,6 +16,7 @@ struct Options {
   std::optional<double> seconds;
   std::optional<unsigned long long> seed;
   std::string scene;       // "" = the build list's first scene
+  std::optional<int> stage;  // start a run continued from this stage (1 and up)
   std::string dataDir;     // "" = the default data folder
   std::string contentDir;  // "" = the default content folder
   std::string screenshot;  // PNG written at the end of the run

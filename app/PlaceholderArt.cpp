@@ -169,11 +169,29 @@ void PaintGoblin(Canvas& c, const std::string& n, uint32_t h) {
            kWhite);
 }
 
-void PaintBoss(Canvas& c, uint32_t h) {
+void PaintBoss(Canvas& c, const std::string& n, uint32_t h) {
   Rgb steel{0.32f, 0.3f, 0.34f}, red{0.75f, 0.12f, 0.1f};
-  auto hull = [](float x, float y) { return Box(x, y, 0, 0, 0.85f, 0.95f, 0.25f); };
+  // The three vehicles by their outline: wings for the plane, a bow for the ship, tracks for the tank.
+  if (Has(n, {"plane"})) {
+    auto wings = [](float x, float y) { return Triangle(x, y, -1, -0.2f, 1, -0.2f, 0, 0.55f); };
+    c.Fill(wings, Mix(steel, kDark, 0.3f));
+    c.Outline(wings, kDark, 0.04f);
+  } else if (Has(n, {"ship"})) {
+    auto bow = [](float x, float y) { return Triangle(x, y, -0.85f, 0.6f, 0.85f, 0.6f, 0, 1); };
+    c.Fill(bow, steel);
+    c.Outline(bow, kDark, 0.04f);
+  } else if (Has(n, {"tank"})) {
+    for (float sx : {-0.92f, 0.92f}) {
+      auto track = [sx](float x, float y) { return Box(x, y, sx, 0, 0.12f, 0.98f, 0.06f); };
+      c.Fill(track, kDark);
+      for (float ty = -0.85f; ty < 0.9f; ty += 0.17f)
+        c.Fill([sx, ty](float x, float y) { return Box(x, y, sx, ty, 0.1f, 0.02f); }, Mix(steel, kWhite, 0.2f));
+    }
+  }
+  const float hw = Has(n, {"tank"}) ? 0.75f : Has(n, {"plane"}) ? 0.55f : 0.85f;
+  auto hull = [hw](float x, float y) { return Box(x, y, 0, 0, hw, 0.95f, 0.25f); };
   c.Fill(hull, steel);
-  for (float sx : {-0.6f, 0.6f}) c.Fill([sx](float x, float y) { return Box(x, y, sx, 0, 0.1f, 0.8f); }, red);
+  for (float sx : {-0.6f * hw / 0.85f, 0.6f * hw / 0.85f}) c.Fill([sx](float x, float y) { return Box(x, y, sx, 0, 0.1f, 0.8f); }, red);
   c.Outline(hull, kDark, 0.05f);
   c.Fill([](float x, float y) { return Box(x, y, 0, -0.55f, 0.09f, 0.4f); }, kDark);  // the main gun
   auto turret = [](float x, float y) { return Circle(x, y, 0, 0.1f, 0.38f); };
@@ -244,19 +262,102 @@ void PaintPowerUp(Canvas& c, const std::string& n, uint32_t h) {
   }
 }
 
+// Terrain tiles: the biome word picks the palette, the feature word what lies on the ground. Water
+// repeats exactly over the tile's height, so a scrolled water texture shows no seam.
+struct Biome {
+  Rgb ground, water, tree, rock;
+};
+
+Biome BiomeOf(const std::string& n, uint32_t h) {
+  if (Has(n, {"darkwoods"})) return {{0.16f, 0.3f, 0.16f}, {0.12f, 0.22f, 0.2f}, {0.05f, 0.16f, 0.08f}, {0.3f, 0.3f, 0.32f}};
+  if (Has(n, {"ice", "snow"})) return {{0.86f, 0.92f, 0.97f}, {0.12f, 0.3f, 0.55f}, {0.45f, 0.62f, 0.55f}, {0.6f, 0.68f, 0.78f}};
+  if (Has(n, {"lava"})) return {{0.2f, 0.17f, 0.17f}, {0.95f, 0.38f, 0.05f}, {0.08f, 0.06f, 0.06f}, {0.4f, 0.33f, 0.3f}};
+  if (Has(n, {"sea"})) return {{0.9f, 0.82f, 0.55f}, {0.08f, 0.32f, 0.68f}, {0.25f, 0.6f, 0.25f}, {0.55f, 0.5f, 0.45f}};
+  if (Has(n, {"tropic", "sand", "desert"})) return {{0.88f, 0.78f, 0.48f}, {0.1f, 0.7f, 0.75f}, {0.2f, 0.65f, 0.25f}, {0.62f, 0.52f, 0.4f}};
+  if (Has(n, {"wasteland"})) return {{0.5f, 0.42f, 0.32f}, {0.4f, 0.5f, 0.22f}, {0.3f, 0.24f, 0.18f}, {0.38f, 0.36f, 0.34f}};
+  if (Has(n, {"jungle"})) return {{0.22f, 0.5f, 0.18f}, {0.25f, 0.45f, 0.3f}, {0.1f, 0.38f, 0.1f}, {0.42f, 0.42f, 0.36f}};
+  if (Has(n, {"water", "river"})) return {{0.3f, 0.55f, 0.25f}, {0.15f, 0.4f, 0.75f}, {0.12f, 0.4f, 0.15f}, {0.5f, 0.5f, 0.5f}};
+  Rgb grass = FromHue(0.25f + (h % 5) * 0.02f, 0.55f, 0.55f);
+  return {grass, {0.15f, 0.4f, 0.75f}, Mix(grass, kDark, 0.45f), {0.5f, 0.5f, 0.52f}};
+}
+
+// Small deterministic draws from the name, for where trees and rocks stand.
+struct Scatter {
+  uint32_t state;
+  float Next() {
+    state = state * 1664525u + 1013904223u;
+    return float(state >> 8) / float(1 << 24);
+  }
+  float In(float a, float b) { return a + (b - a) * Next(); }
+};
+
 void PaintTerrain(Canvas& c, const std::string& n, uint32_t h) {
-  Rgb a = Has(n, {"water", "sea", "river"}) ? Rgb{0.15f, 0.4f, 0.75f}
-          : Has(n, {"sand", "desert"})      ? Rgb{0.85f, 0.75f, 0.45f}
-          : Has(n, {"snow", "ice"})         ? Rgb{0.85f, 0.9f, 0.95f}
-                                            : FromHue(0.25f + (h % 5) * 0.02f, 0.55f, 0.55f);
-  Rgb b = Mix(a, kDark, 0.2f);
+  const Biome b = BiomeOf(n, h);
+  const float pi = 3.14159265f;
+  if (Has(n, {"ripple"})) {  // pale wave crests over clear ground, laid over water and scrolled
+    c.Fill([&](float x, float y) { return std::fabs(std::sin(pi * 2 * y + 1.5f * std::sin(x * 3 + float(h % 5)))) - 0.12f; },
+           Mix(b.water, kWhite, 0.7f), 0.6f);
+    return;
+  }
+  auto ground = [&](float x, float y) {
+    float v = 0.5f + 0.25f * std::sin(x * 7 + float(h % 13)) * std::sin(y * 5 + float(h % 7));
+    return Mix(b.ground, Mix(b.ground, kDark, 0.2f), v);
+  };
+  auto water = [&](float x, float y) {
+    float v = 0.5f + 0.5f * std::sin(pi * 4 * y + 2.5f * std::sin(x * 3));  // period 0.5 in y
+    return Mix(b.water, Mix(b.water, kWhite, 0.2f), v * v * v);
+  };
+  const bool coast = Has(n, {"coast", "bridge"}) && !Has(n, {"bridgeland"});
+  const bool shore = Has(n, {"shore", "bridgeland"});
+  const bool allWater = Has(n, {"water", "island"}) && !coast && !shore;
+  const float edge = 0.12f * std::sin(float(h % 11));
+  // Land below water (coast), water below land (shore), water only, or land only.
+  auto isWater = [&](float x, float y) {
+    float line = edge + 0.1f * std::sin(x * 4 + float(h % 5));
+    return allWater || (coast && y > line) || (shore && y < line);
+  };
   c.Fill([](float x, float y) { return Box(x, y, 0, 0, 1, 1); },
-         [&](float x, float y) {
-           // A soft patchwork so a scrolling tile shows its movement.
-           float v = 0.5f + 0.25f * std::sin(x * 7 + float(h % 13)) * std::sin(y * 5 + float(h % 7));
-           return Mix(a, b, v);
-         });
-  c.Outline([](float x, float y) { return Box(x, y, 0, 0, 1, 1); }, b, 0.04f);
+         [&](float x, float y) { return isWater(x, y) ? water(x, y) : ground(x, y); });
+  if (coast || shore) {  // a pale strip of beach along the waterline
+    c.Fill([&](float x, float y) { return std::fabs(y - (edge + 0.1f * std::sin(x * 4 + float(h % 5)))) - 0.05f; },
+           Mix(b.ground, kWhite, 0.45f), 0.8f);
+  }
+  Scatter s{h | 1u};
+  if (Has(n, {"island"})) {
+    auto isle = [&](float x, float y) { return Ellipse(x, y, 0.1f * std::sin(float(h)), 0, 0.7f, 0.75f); };
+    c.Fill([&](float x, float y) { return isle(x, y) - 0.06f; }, Mix(b.ground, kWhite, 0.4f));
+    c.Fill(isle, ground);
+  }
+  if (Has(n, {"tree", "island"})) {
+    const int count = Has(n, {"island"}) ? 6 : 16;
+    for (int i = 0; i < count; ++i) {
+      float tx = Has(n, {"island"}) ? s.In(-0.45f, 0.45f) : s.In(-0.9f, 0.9f);
+      float ty = Has(n, {"island"}) ? s.In(-0.45f, 0.45f) : s.In(-0.9f, 0.9f), r = s.In(0.1f, 0.19f);
+      if (!Has(n, {"island"}) && isWater(tx, ty)) continue;
+      c.Fill([=](float x, float y) { return Circle(x, y, tx + 0.05f, ty - 0.06f, r); }, kDark, 0.35f);  // shadow
+      c.Fill([=](float x, float y) { return Circle(x, y, tx, ty, r); }, b.tree);
+      c.Fill([=](float x, float y) { return Circle(x, y, tx - r * 0.3f, ty + r * 0.3f, r * 0.45f); },
+             Mix(b.tree, kWhite, 0.25f));
+      c.Outline([=](float x, float y) { return Circle(x, y, tx, ty, r); }, Mix(b.tree, kDark, 0.5f), 0.02f);
+    }
+  }
+  if (Has(n, {"rock"})) {
+    for (int i = 0; i < 9; ++i) {
+      float rx = s.In(-0.85f, 0.85f), ry = s.In(-0.85f, 0.85f), w = s.In(0.08f, 0.2f), hh = s.In(0.06f, 0.15f);
+      if (isWater(rx, ry)) continue;
+      c.Fill([=](float x, float y) { return Ellipse(x, y, rx + 0.04f, ry - 0.04f, w, hh); }, kDark, 0.35f);
+      c.Fill([=](float x, float y) { return Ellipse(x, y, rx, ry, w, hh); }, b.rock);
+      c.Fill([=](float x, float y) { return Ellipse(x, y, rx - w * 0.3f, ry + hh * 0.3f, w * 0.4f, hh * 0.35f); },
+             Mix(b.rock, kWhite, 0.35f));
+    }
+  }
+  if (Has(n, {"bridge"})) {  // planks across the waterline
+    Rgb wood{0.55f, 0.36f, 0.18f};
+    c.Fill([](float x, float y) { return Box(x, y, 0, 0, 0.22f, 1.1f); }, wood);
+    for (float py = -0.9f; py < 1; py += 0.2f)
+      c.Fill([py](float x, float y) { return Box(x, y, 0, py, 0.22f, 0.015f); }, Mix(wood, kDark, 0.5f));
+    for (float sx : {-0.24f, 0.24f}) c.Fill([sx](float x, float y) { return Box(x, y, sx, 0, 0.03f, 1.1f); }, kDark);
+  }
 }
 
 void PaintCloud(Canvas& c) {
@@ -329,7 +430,7 @@ PlaceholderArt::Picture PlaceholderArt::Draw(std::string_view spriteName) {
   switch (kind) {
     case Kind::Plane: PaintPlane(c, h); break;
     case Kind::Goblin: PaintGoblin(c, n, h); break;
-    case Kind::Boss: PaintBoss(c, h); break;
+    case Kind::Boss: PaintBoss(c, n, h); break;
     case Kind::Bullet: PaintBullet(c, n); break;
     case Kind::Gun: PaintGun(c); break;
     case Kind::Ring: PaintRing(c); break;

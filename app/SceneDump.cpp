@@ -34,6 +34,7 @@ nlohmann::json SceneDump::Snapshot() {
     if (!root->Destroyed()) Add(*root, objects);
   return {{"frame", Time::frameCount},
           {"time", Time::time},
+          {"timeScale", Time::timeScale},
           {"scene", Scenes::ActiveName()},
           {"objects", std::move(objects)},
           {"statics", Inspector::Statics()}};

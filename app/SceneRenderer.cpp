@@ -221,10 +221,24 @@ void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q,
 
 void SceneRenderer::DrawSprite(const View& v, const SpriteRenderer& s) {
   const SpriteTextures::Entry& e = sprites_.Get(s.sprite);
-  Quad q{{-s.size.x * 0.5f, -s.size.y * 0.5f}, {s.size.x * 0.5f, s.size.y * 0.5f}};
-  if (s.flipX) std::swap(q.u0, q.u1);
-  if (s.flipY) std::swap(q.v0, q.v1);
-  DrawQuad(v, *s.Object(), q, e.texture, s.color, Additive(s.material), e.opaque);
+  // The main texture offset (scrolling water, the warp zone) wraps the picture round: the rectangle is
+  // drawn as up to four pieces, each showing its part of the shifted picture. Offsets count up the
+  // picture (y) and to the right (x); the texture's own v runs down it.
+  const Vector2 offset = s.material.MainTextureOffset();
+  const float ou = offset.x - std::floor(offset.x), ov = offset.y - std::floor(offset.y);
+  const float xs[3] = {0, 1 - ou, 1}, ys[3] = {0, 1 - ov, 1};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j) {
+      const float fx0 = xs[i], fx1 = xs[i + 1], fy0 = ys[j], fy1 = ys[j + 1];
+      if (fx1 - fx0 <= 1e-6f || fy1 - fy0 <= 1e-6f) continue;
+      Quad q{{(fx0 - 0.5f) * s.size.x, (fy0 - 0.5f) * s.size.y}, {(fx1 - 0.5f) * s.size.x, (fy1 - 0.5f) * s.size.y}};
+      const float du = i ? ou - 1 : ou, dv = j ? ov - 1 : ov;
+      q.u0 = fx0 + du, q.u1 = fx1 + du;
+      q.v1 = 1 - (fy0 + dv), q.v0 = 1 - (fy1 + dv);
+      if (s.flipX) q.u0 = 1 - q.u0, q.u1 = 1 - q.u1;
+      if (s.flipY) q.v0 = 1 - q.v0, q.v1 = 1 - q.v1;
+      DrawQuad(v, *s.Object(), q, e.texture, s.color, Additive(s.material), e.opaque);
+    }
 }
 
 void SceneRenderer::DrawLine(const View& v, const LineRenderer& l) {
@@ -324,8 +338,10 @@ SDL_FRect SceneRenderer::RectOf(const View& v, const SceneObject& o) const {
 
 void SceneRenderer::DrawText(const View& v, const Text& text) {
   const SceneObject& o = *text.Object();
+  const Vector3 scale = o.LossyScale();
+  if (std::fabs(scale.x) < 1e-4f || std::fabs(scale.y) < 1e-4f) return;  // shrunk away (a closed screen)
   SDL_FRect box = RectOf(v, o);
-  float px = text.fontSize * std::fabs(o.LossyScale().y) * v.PixelsPerUnit();
+  float px = text.fontSize * std::fabs(scale.y) * v.PixelsPerUnit();
   int column = int(text.alignment) % 3, row = int(text.alignment) / 3;  // left/centre/right, upper/middle/lower
   auto align = column == 0 ? TextTextures::Align::Left
                : column == 1 ? TextTextures::Align::Center

@@ -9,6 +9,7 @@
 // - Within a camera: by sorting order (images and labels count as 0), then farther from the camera
 //   first, then in scene order (later objects over earlier ones).
 // - Colours tint and fade; canvas groups fade what is below them; shaders named "...Additive" add.
+// - A sprite's main texture offset ("_MainTex") shifts its picture, wrapping round.
 // - Images and labels inside a scroll view are clipped to its viewport.
 // A steady-state frame allocates nothing: the lists are kept between frames.
 #include <SDL.h>

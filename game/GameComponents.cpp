@@ -1,14 +1,22 @@
 #include "game/GameComponents.h"
 
+#include "engine/AppStatics.h"
 #include "engine/ComponentTypes.h"
 #include "engine/EngineComponents.h"
 #include "game/audio_text/LanguageManager.h"
 #include "game/audio_text/SoundManager.h"
 #include "game/audio_text/SoundManager_ComicScene.h"
+#include "game/bosses/BossPlane.h"
+#include "game/bosses/BossShip.h"
+#include "game/bosses/BossTank.h"
+#include "game/bosses/DialogRiziv.h"
+#include "game/bosses/SummonBossAnimEvent.h"
+#include "game/level/AnimatedTexture.h"
 #include "game/level/Enemy.h"
 #include "game/level/EnemyDamage.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MoveBg.h"
+#include "game/level/OffsetTexture.h"
 #include "game/menus/AdCard.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuManager.h"
@@ -60,6 +68,13 @@ void RegisterGameComponents() {
   ComponentTypes::Register<EnemyDamage>("EnemyDamage");
   ComponentTypes::Register<LevelGenerator>("LevelGenerator");
   ComponentTypes::Register<MoveBg>("MoveBg");
+  ComponentTypes::Register<OffsetTexture>("OffsetTexture");
+  ComponentTypes::Register<AnimatedTexture>("AnimatedTexture");
+  ComponentTypes::Register<BossPlane>("BossPlane");
+  ComponentTypes::Register<BossShip>("BossShip");
+  ComponentTypes::Register<BossTank>("BossTank");
+  ComponentTypes::Register<SummonBossAnimEvent>("SummonBossAnimEvent");
+  engine::AppStatics::Add(&DialogRiziv::ResetStatics);
   ComponentTypes::Register<MenuManager>("MenuManager");
   ComponentTypes::Register<Menu>("Menu");
   ComponentTypes::Register<TitleGUI>("TitleGUI");

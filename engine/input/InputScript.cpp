@@ -2,9 +2,13 @@
 
 #include <charconv>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -43,6 +47,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
   script.name_ = name;
   uint64_t lastFrame = 0;
   bool held = false;
+  std::optional<uint64_t> tapFrame;  // the frame of the last tap
   int lineNo = 0;
   size_t pos = 0;
   while (pos <= text.size()) {
@@ -63,21 +68,34 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     if (!ParseNumber(w[0], e.frame) || e.frame == 0) fail("expected a frame number from 1");
     if (e.frame < lastFrame)
       fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame));
-    if (w.size() < 2) fail("expected down, move, up or back after the frame");
+    if (w.size() < 2) fail("expected down, move, up, back, tap, pause or resume after the frame");
     std::string_view kind = w[1];
     size_t wantWords;
     if (kind == "down") e.kind = Event::Down, wantWords = 4;
     else if (kind == "move") e.kind = Event::Move, wantWords = 4;
     else if (kind == "up") e.kind = Event::Up, wantWords = 2;
     else if (kind == "back") e.kind = Event::Back, wantWords = 2;
-    else fail("unknown event \"" + std::string(kind) + "\" (expected down, move, up or back)");
-    if (w.size() != wantWords)
+    else if (kind == "pause") e.kind = Event::Pause, wantWords = 2;
+    else if (kind == "resume") e.kind = Event::Resume, wantWords = 2;
+    else if (kind == "tap") e.kind = Event::Tap, wantWords = 0;
+    else fail("unknown event \"" + std::string(kind) + "\" (expected down, move, up, back, tap, pause or resume)");
+    if (e.kind == Event::Tap) {
+      // The path is the rest of the line: object names may hold spaces ("LoadingHolder 1").
+      if (w.size() < 3) fail("expected an object path after tap");
+      const char* from = w[2].data();
+      const char* to = w.back().data() + w.back().size();
+      e.path.assign(from, size_t(to - from));
+      if (held) fail("tap while the pointer is down");
+      if (tapFrame && *tapFrame == e.frame) fail("a second tap in the frame of another (its release comes a frame later)");
+      tapFrame = e.frame;
+    } else if (w.size() != wantWords)
       fail(wantWords == 4 ? "expected two pixel coordinates after " + std::string(kind)
                           : "expected nothing after " + std::string(kind));
     if (wantWords == 4 && (!ParseNumber(w[2], e.position.x) || !ParseNumber(w[3], e.position.y)))
       fail("pixel coordinates must be numbers");
     if (e.kind == Event::Down) {
       if (held) fail("down while the pointer is already down");
+      if (tapFrame && *tapFrame == e.frame) fail("down in the frame of a tap (its release comes a frame later)");
       held = true;
     } else if (e.kind == Event::Up) {
       if (!held) fail("up while the pointer is not down");
@@ -93,6 +111,10 @@ void InputScript::FeedNextFrame() { Feed(Time::frameCount + 1); }
 
 void InputScript::Feed(uint64_t frame) {
   Input::BeginFrame();
+  if (releasePending_) {
+    Input::SetPointerUp();
+    releasePending_ = false;
+  }
   for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
     const Event& e = events_[next_];
     switch (e.kind) {
@@ -100,8 +122,22 @@ void InputScript::Feed(uint64_t frame) {
       case Event::Move: Input::SetPointerPosition(e.position); break;
       case Event::Up: Input::SetPointerUp(); break;
       case Event::Back: Input::SetBackReleased(); break;
+      case Event::Tap: Tap(e); break;
+      case Event::Pause: World::SendAppPause(true); break;
+      case Event::Resume: World::SendAppPause(false); break;
     }
   }
+}
+
+void InputScript::Tap(const Event& e) {
+  const SceneObject* o = World::Find(e.path);
+  const Camera* camera = o ? Camera::DrawnBy(*o) : nullptr;
+  if (!camera) {
+    Log::Warning(name_ + ":" + std::to_string(e.line) + ": no active object \"" + e.path + "\" to tap; skipped");
+    return;
+  }
+  Input::SetPointerDown(camera->WorldToScreenPoint(o->Position()).xy());
+  releasePending_ = true;
 }
 
 }  // namespace engine

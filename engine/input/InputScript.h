@@ -4,14 +4,19 @@
 //   <frame> move <x> <y>     the held pointer moves there
 //   <frame> up               release at the last position
 //   <frame> back             the back key is released
+//   <frame> tap <path>       press at the screen position of that object (World::Find: a name, or a
+//                            path from a root), release in the next frame; the path may hold spaces
+//   <frame> pause            the app is sent to the background (World::SendAppPause(true))
+//   <frame> resume           ... and comes back
 // '#' starts a comment (to the end of the line); blank lines are skipped. Frames start at 1 and
 // never go down; several events may share a frame and apply in file order.
 //
 // Frame numbering: frame N is the N-th World::Step, the step during which Time::frameCount == N.
 // FeedNextFrame() before each World::Step applies the events of the frame about to run.
 // Any bad line (unknown word, missing or extra number, frame 0 or going backwards, down while down,
-// up while not down) throws InputScriptError naming the file and the line. A move while not down
-// just moves the pointer (a hovering mouse).
+// up while not down, a tap while down or in the frame of another tap) throws InputScriptError naming
+// the file and the line. A move while not down just moves the pointer (a hovering mouse). A tap on an
+// object that is not there when its frame comes is skipped with a warning naming the line.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,11 +30,12 @@ namespace engine {
 class InputScript {
  public:
   struct Event {
-    enum Kind { Down, Move, Up, Back };
+    enum Kind { Down, Move, Up, Back, Tap, Pause, Resume };
     uint64_t frame;
     Kind kind;
     Vector2 position;  // for Down and Move
     int line;          // in the file, for messages
+    std::string path;  // for Tap
   };
 
   static InputScript Load(const std::string& file);                       // throws InputScriptError
@@ -46,9 +52,12 @@ class InputScript {
   const std::string& Name() const { return name_; }
 
  private:
+  void Tap(const Event& e);
+
   std::string name_;
   std::vector<Event> events_;
   size_t next_ = 0;
+  bool releasePending_ = false;  // a tap's release, due in the next frame
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio_text/SoundManager.h"
+#include "game/core/BestStage.h"
 #include "game/level/Enemy.h"
 #include "game/level/EnemyDamage.h"
 #include "game/level/LevelGenerator.h"
@@ -684,8 +685,8 @@ void Zorvik::GenerateCollectableList() {
 }
 
 int Zorvik::DrawCollectableNumber() {
-  return Settings::HasKey("MaxStage") ? Random::Range(kLaterDropFrom, kLaterDropTo)
-                                      : Random::Range(kFirstDropFrom, kFirstDropTo);
+  return BestStage::Exists() ? Random::Range(kLaterDropFrom, kLaterDropTo)
+                             : Random::Range(kFirstDropFrom, kFirstDropTo);
 }
 
 // ---- continue ----

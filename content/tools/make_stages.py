@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""Writes the seven stage scenes (scenes/<Biome>.json), the build list (build.json) and the nine boss
+templates (templates/Boss/Boss<Type>HOLDER<variant>.json) from the tables below.
+
+Every stage scene is the same stage template (the shared roots: sound, adverts, camera rig with the
+plane, interface with the boss banner, the stage-clear screen) plus a level generator whose children
+are the terrain pieces of one biome. Each piece is 30 units long (the height of the view); its origin
+is its near edge, "SnapObject" and "EndPos" sit at its far edge. Free pieces wait out of view to the
+left until the generator lays them.
+
+Terrain kinds (the same in every biome) and the kinds that may follow each:
+    0 ground, 3 trees, 5 rocks -> 0, 3, 5 or 1
+    1 coast (land into water)  -> 2
+    2 water                    -> 2 or 4
+    4 shore (water into land)  -> 0, 3 or 5
+The plane boss needs no kind, the ship water (2), the tank ground (0); every biome keeps enough free
+pieces of both that the boss-time stream always finds one. Run from anywhere:
+    python3 content/tools/make_stages.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+PIECE_LENGTH = 30
+PIECE_WIDTH = 26          # wider than the view, for the camera's side pan
+PICTURE_Z = 5             # terrain lies behind everything that flies
+PARKED = [-300, 0, 0]     # where free pieces wait at scene start
+START_PIECE = "TerrainPreset3"
+CHAIN_LENGTH = 8
+
+FOLLOWERS = {0: [0, 3, 5, 1], 1: [2], 2: [2, 4], 3: [0, 3, 5, 1], 4: [0, 3, 5], 5: [0, 3, 5, 1]}
+
+# The pieces of a biome: (name, kind, picture feature, how many, minimum stage, boss time only).
+# The feature word picks what the placeholder art draws on the biome's ground.
+PIECES = [
+    ("Ground", 0, "Ground", 5, 1, False),
+    ("GroundLate", 0, "Ground", 1, 4, False),
+    ("Coast", 1, "Coast", 3, 1, False),
+    ("Water", 2, "Water", 5, 1, False),
+    ("WaterBoss", 2, "Water", 1, 1, True),
+    ("Trees", 3, "Trees", 3, 1, False),
+    ("Shore", 4, "Shore", 3, 1, False),
+    ("Rocks", 5, "Rocks", 3, 1, False),
+]
+
+# Bridges lead onto the boss's terrain: "TerrainBossBridge" from land onto water (for the ship),
+# "TerrainBossBridge2" from water onto land (for the tank). Only woods and dark woods use them.
+BRIDGES = [("TerrainBossBridge", 1, "Bridge", [2]), ("TerrainBossBridge2", 4, "BridgeLand", [0, 3, 5])]
+
+# The seven stage scenes in build order (index 1 to 7): scene name, biome (MoveBg.stage), the word
+# the art reads, features renamed for the biome, whether it has bridges, and how fast its water
+# scrolls (texture heights per second; 0 for still water).
+STAGES = [
+    ("Woods", 0, "Woods", {}, True, 0.03),
+    ("Ice", 1, "Ice", {}, False, 0.015),
+    ("Lava", 2, "Lava", {}, False, 0.05),
+    ("Sea", 3, "Sea", {"Ground": "Island"}, False, 0.03),
+    ("Tropic", 4, "Tropic", {}, False, 0.03),
+    ("Wasteland", 6, "Wasteland", {}, False, 0.01),
+    ("DarkWoods", 7, "DarkWoods", {}, True, 0.02),
+]
+BUILD_FIRST = ["Sample"]      # index 0 until the splash scene exists
+BUILD_AFTER = ["TestRange"]   # test scenes come after the stages, out of every bag
+
+# The bosses: type, the terrain kind its fight needs, its fight's scroll speed, its size by variant.
+BOSSES = [
+    ("Plane", -1, 3, [10, 11, 12]),
+    ("Ship", 2, 2, [11, 12, 13]),
+    ("Tank", 0, 2, [9, 10, 11]),
+]
+BOSS_MOVEMENT = {"Plane": "Boss/BossPlaneMovement1", "Ship": "Boss/BossPlaneMovement1", "Tank": "Boss/TankMovement"}
+
+
+def dumps(node, indent=0):
+    """JSON with short lists of numbers and small objects kept on one line."""
+    pad = "  " * indent
+    if isinstance(node, dict):
+        simple = all(not isinstance(v, (dict, list)) or
+                     (isinstance(v, list) and all(isinstance(x, (int, float)) for x in v)) for v in node.values())
+        if simple and len(node) <= 8:
+            return "{" + ", ".join("%s: %s" % (json.dumps(k), dumps(v)) for k, v in node.items()) + "}"
+        items = ['%s  %s: %s' % (pad, json.dumps(k), dumps(v, indent + 1)) for k, v in node.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    if isinstance(node, list):
+        if all(isinstance(v, (int, float)) for v in node):
+            return "[" + ", ".join(json.dumps(v) for v in node) + "]"
+        if not node:
+            return "[]"
+        items = [pad + "  " + dumps(v, indent + 1) for v in node]
+        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+    return json.dumps(node)
+
+
+def piece(name, kind, followers, biome, sprite, position, laid=False, minimum=1, boss_only=False, ripples=None,
+          scroll=0):
+    picture = [{"type": "SpriteRenderer", "sprite": sprite, "size": [PIECE_WIDTH, PIECE_LENGTH], "sortingOrder": 0}]
+    move = {"type": "MoveBg", "TerrainType": kind, "availableTerrainTypes": followers, "stageSelected": biome}
+    if laid:
+        move["isAvailable"] = False
+    if minimum != 1:
+        move["minimumStage"] = minimum
+    if boss_only:
+        move["notAvailableUntilBoss"] = True
+    node = {
+        "name": name,
+        "position": position,
+        "components": [move],
+        "children": [
+            {"name": "Picture", "position": [0, PIECE_LENGTH // 2, PICTURE_Z], "components": picture},
+            {"name": "SnapObject", "position": [0, PIECE_LENGTH, 0]},
+            {"name": "EndPos", "position": [0, PIECE_LENGTH, 0]},
+        ],
+    }
+    if ripples:
+        # Wave crests drift over open water; the water itself stays still, so it meets the coasts cleanly.
+        node["children"].insert(1, {
+            "name": "Ripples", "position": [0, PIECE_LENGTH // 2, PICTURE_Z - 0.1],
+            "components": [{"type": "SpriteRenderer", "sprite": ripples, "size": [PIECE_WIDTH, PIECE_LENGTH],
+                            "color": [1, 1, 1, 0.55], "sortingOrder": 1,
+                            "material": {"textureOffsets": {"_MainTex": [0, 0]}}},
+                           {"type": "AnimatedTexture", "scrollSpeed": scroll}]})
+    return node
+
+
+def stage_scene(name, biome, word, renamed, bridges, scroll):
+    letters = "ABCDEF"
+    children = [piece(START_PIECE, 0, FOLLOWERS[0], biome, "Terrain%sGroundStart" % word,
+                      [0, -PIECE_LENGTH // 2, 0], laid=True)]
+    for base, kind, feature, count, minimum, boss_only in PIECES:
+        feature = renamed.get(feature, feature)
+        for i in range(count):
+            # Boss-only and late pieces share the first pictures of their kind.
+            variant = letters[i] if base in ("Ground", "Coast", "Water", "Trees", "Shore", "Rocks") else "A"
+            sprite = "Terrain%s%s%s" % (word, feature, variant)
+            water = kind == 2 and feature == "Water"
+            children.append(piece("%s%d" % (base, i + 1), kind, FOLLOWERS[kind], biome, sprite, PARKED,
+                                  minimum=minimum, boss_only=boss_only,
+                                  ripples="Terrain%sRipples" % word if water else None, scroll=scroll))
+    if bridges:
+        for bridge, kind, feature, followers in BRIDGES:
+            children.append(piece(bridge, kind, followers, biome, "Terrain%s%s" % (word, feature), PARKED,
+                                  boss_only=True))
+    return {"objects": [
+        {"template": "SoundManager"},
+        {"template": "TitleGUI"},
+        {"template": "Stage/CameraRig"},
+        {"template": "Stage/Interface", "children": [{"template": "Stage/BossTime"}]},
+        {"template": "Stage/PlaneReferences"},
+        {"template": "Stage/ShopAndClouds"},
+        {"template": "Stage/StageClear"},
+        {
+            "name": "LevelGenerator",
+            "components": [{"type": "LevelGenerator", "terenaUPocetku": CHAIN_LENGTH, "warpZonePrefab": "Stage/WarpZone"}],
+            "children": children,
+        },
+    ]}
+
+
+def boss_template(kind, terrain, speed, size, variant):
+    return {
+        "name": "Boss%sHOLDER%d" % (kind, variant),
+        "components": [{"type": "Boss" + kind, "availableTerrainType": terrain, "bgMovingSpeed": speed, "bossLevel": variant}],
+        "children": [{
+            "name": "AnimationHolder",
+            "components": [{"type": "Animation", "clip": "Boss/BossArrival", "clips": [BOSS_MOVEMENT[kind]],
+                            "playAutomatically": False}],
+            "children": [
+                {"name": "Boss%sBody" % kind,
+                 "components": [{"type": "SpriteRenderer", "sprite": "Boss%s%d" % (kind, variant), "size": [size, size],
+                                 "sortingOrder": 12}]},
+            ],
+        }],
+    }
+
+
+def write(path, node):
+    with open(os.path.join(ROOT, path), "w") as f:
+        f.write(dumps(node) + "\n")
+
+
+def main():
+    for name, biome, word, renamed, bridges, scroll in STAGES:
+        write(os.path.join("scenes", name + ".json"), stage_scene(name, biome, word, renamed, bridges, scroll))
+    with open(os.path.join(ROOT, "build.json"), "w") as f:
+        f.write(json.dumps({"scenes": BUILD_FIRST + [s[0] for s in STAGES] + BUILD_AFTER}) + "\n")
+    os.makedirs(os.path.join(ROOT, "templates", "Boss"), exist_ok=True)
+    for kind, terrain, speed, sizes in BOSSES:
+        for variant in (1, 2, 3):
+            write(os.path.join("templates", "Boss", "Boss%sHOLDER%d.json" % (kind, variant)),
+                  boss_template(kind, terrain, speed, sizes[variant - 1], variant))
+
+
+if __name__ == "__main__":
+    main()
