@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/ComponentTypes.h"
+#include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "tests/records/RecordsFixture.h"
@@ -58,7 +59,13 @@ TEST_F(InputScriptTest, ABadLineNamesTheFileAndLine) {
       {"5 back\n4 back\n", 2, "frame 4 comes after frame 5"},
       {"1 down 1 1\n2 down 2 2\n", 2, "already down"},
       {"1 up\n", 1, "not down"},
-      {"7\n", 1, "expected down, move, up or back"},
+      {"7\n", 1, "expected down, move, up, back"},
+      {"1 tap\n", 1, "object path after tap"},
+      {"1 down 1 1\n2 tap Button\n", 2, "tap while the pointer is down"},
+      {"3 tap Button\n3 down 1 1\n", 2, "frame of a tap"},
+      {"3 tap Button\n3 tap Other\n", 2, "frame of another"},
+      {"3 tap Button\n4 up\n", 2, "not down"},
+      {"1 pause now\n", 1, "nothing after pause"},
   };
   for (const Case& c : cases) {
     try {
@@ -72,4 +79,36 @@ TEST_F(InputScriptTest, ABadLineNamesTheFileAndLine) {
     }
   }
   EXPECT_THROW(InputScript::Load("/no/such/taps.txt"), InputScriptError);
+}
+
+// A tap presses where the object is seen and lifts a frame later; pause and resume reach the app
+// callbacks in their frames.
+class PauseReader : public Component {
+ public:
+  std::vector<std::string> heard;
+  void OnAppPause(bool paused) override {
+    heard.push_back(std::to_string(Time::frameCount + 1) + (paused ? " pause" : " resume"));
+  }
+};
+
+TEST_F(InputScriptTest, ATapPressesOnTheObjectAndLiftsNextFramePauseAndResumeReachTheApp) {
+  MakeCamera("Main", {0, 0, -10}, 5, 9.0f / 16.0f)->main = true;
+  SceneObject* holder = World::CreateObject("Holder");
+  World::CreateObject("Start Button", holder)->SetPosition({1, 2.5f, 0});  // a quarter up from the centre
+  auto* reader = World::CreateObject("Reader")->AddComponent<PointerReader>();
+  auto* app = World::CreateObject("App")->AddComponent<PauseReader>();
+  Log::StartCapture();
+  InputScript script = InputScript::Parse("2 tap Holder/Start Button\n4 tap Nowhere\n5 pause\n7 resume\n", "run.txt");
+  while (Time::frameCount < 7) {
+    script.FeedNextFrame();
+    World::Step(1.0f / 60.0f);
+  }
+  // Screen 540 x 960; one unit is 96 pixels; (1, 2.5) is at (270 + 96, 480 + 240).
+  ASSERT_GE(reader->seen.size(), 4u);
+  EXPECT_EQ(reader->seen[1], "2: down held 366,720");
+  EXPECT_EQ(reader->seen[2], "3: up 366,720");
+  EXPECT_EQ(reader->seen[3], "4: 366,720") << "a tap on a missing object presses nothing";
+  EXPECT_TRUE(Log::Contains("run.txt:2: no active object \"Nowhere\" to tap"));
+  EXPECT_EQ(app->heard, (std::vector<std::string>{"5 pause", "7 resume"}));
+  Log::StopCapture();
 }
