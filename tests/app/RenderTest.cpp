@@ -11,6 +11,7 @@
 #include "app/SceneRenderer.h"
 #include "app/Screenshot.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
 
@@ -87,6 +88,29 @@ TEST_F(RenderTest, AWideOutputKeepsTheViewAtNineBySixteenWithBars) {
   EXPECT_EQ(pic.At(5, 350), 0u) << "the bar on the left is black";
   EXPECT_EQ(pic.At(894, 350), 0u) << "and on the right";
   EXPECT_EQ(pic.At(view.x + 10, 200), Rgb(0.18f, 0.32f, 0.5f)) << "the sky inside the view";
+}
+
+// A coast tile: land in its lower half, water in its upper. Shifted up by half a picture, its lower
+// half shows the water, wrapped round from the top.
+TEST_F(RenderTest, ASpritesTextureOffsetShiftsItsPictureRound) {
+  SceneObject* cam = World::CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->SetPosition({0, 0, -10});
+  cam->AddComponent<Camera>()->orthographicSize = 5;
+  auto* tile = World::CreateObject("Tile")->AddComponent<SpriteRenderer>();
+  tile->sprite = "TerrainWoodsCoastA";
+  tile->size = {6, 10};
+  Frames(1);
+  auto blueOverGreen = [](uint32_t c) { return int(c & 0xFF) - int(c >> 8 & 0xFF); };
+  PngPicture still = Shoot(540, 960);
+  EXPECT_LT(blueOverGreen(still.At(270, 720)), 0) << "land at the bottom, found " << std::hex << still.At(270, 720);
+  EXPECT_GT(blueOverGreen(still.At(270, 240)), 0) << "water at the top, found " << std::hex << still.At(270, 240);
+  tile->material.SetMainTextureOffset({0, 0.5f});
+  PngPicture shifted = Shoot(540, 960);
+  EXPECT_GT(blueOverGreen(shifted.At(270, 720)), 0) << "water at the bottom, found " << std::hex << shifted.At(270, 720);
+  EXPECT_LT(blueOverGreen(shifted.At(270, 240)), 0) << "land at the top, found " << std::hex << shifted.At(270, 240);
+  tile->material.SetMainTextureOffset({0, 1.5f});
+  EXPECT_EQ(Shoot(540, 960).rgb, shifted.rgb) << "a whole turn more looks the same";
 }
 
 TEST(PlaceholderArtTest, NamesPickDistinctShapes) {

@@ -104,6 +104,8 @@ TEST(RunnerTest, MistakesGetOneClearLineAndAFailingExitCode) {
       {"--headless --input '" + Program::Scratch() + "/missing.txt'", "", 2, "missing.txt"},
       {"--headless --scene Nowhere", "", 2, "no scene \"Nowhere\""},
       {"--headless --frames ten", "", 2, "--frames"},
+      {"--headless --stage 0", "", 2, "--stage"},
+      {"--headless --stage two", "", 2, "--stage"},
       {"--headless --frames 10 --seconds 1", "", 2, "choose one"},
       {"--headless --dump-at 5", "", 2, "--dump"},
       {"--headless --frames 10 --dump x.json --dump-at 20", "", 2, "after the end of the run"},
@@ -123,11 +125,53 @@ TEST(RunnerTest, MistakesGetOneClearLineAndAFailingExitCode) {
   }
 }
 
+// A later stage without beating the earlier ones: the run is set up as a continued run from that stage
+// (its boss variants, the start tap awaited), a tap by object path starts it, and with the finger held
+// the flight reaches the stage's boss.
+TEST(RunnerTest, AStageFlagStartsAContinuedRunThatFliesToItsBoss) {
+  std::string script = Program::File("stage.txt", "5 tap StartCircleHolder\n8 down 270 300\n");
+  std::string dump = Program::File("stage_dump.json");
+  Program r = Program::Zorvik("--headless --stage 5 --seed 4 --seconds 80 --input '" + script + "' --report - --dump '" +
+                              dump + "' --dump-at 4800");
+  ASSERT_EQ(r.code, 0) << r.err;
+  json report = json::parse(r.out);
+  EXPECT_EQ(report["currentStage"], 5);
+  const int index = report["sceneBuildIndex"].get<int>();
+  EXPECT_GE(index, 2) << "a continued run draws from the bag, never the first stage's scene first";
+  EXPECT_LE(index, 7);
+  json dumps = json::parse(Program::Slurp(dump))["dumps"];
+  ASSERT_EQ(dumps.size(), 1u);
+  EXPECT_EQ(dumps[0]["timeScale"], 1.0);
+  const json& level = dumps[0]["statics"]["LevelGenerator"];
+  EXPECT_EQ(level["currentStage"], 5);
+  EXPECT_FALSE(level["checkpoint"].get<bool>()) << "the tap started the run";
+  EXPECT_EQ(level["currentBossShipLevel"], 3) << "stage 5 loaded the ship's second variant and raised it";
+  EXPECT_EQ(level["currentBossPlaneLevel"], 3);
+  EXPECT_EQ(level["currentBossTankLevel"], 2);
+  EXPECT_TRUE(dumps[0]["statics"]["MoveBg"]["hasBridge"].is_boolean());
+  const json* boss = FindObject(dumps[0], "BossShipHOLDER2");
+  ASSERT_TRUE(boss);
+  EXPECT_EQ((*boss)["active"], true);
+  EXPECT_EQ((*FindComponent(*boss, "BossShip"))["fields"]["bossCanMove"], true) << "placed above the camera";
+}
+
+TEST(RunnerTest, PauseAndResumeLinesSendTheAppAwayAndBack) {
+  std::string script = Program::File("pause.txt", "5 tap StartCircleHolder\n30 pause\n40 resume\n");
+  Program r = Program::Zorvik("--headless --scene Woods --frames 45 --input '" + script + "' --dump - --dump-at 29,35");
+  ASSERT_EQ(r.code, 0) << r.err;
+  json dumps = json::parse(r.out)["dumps"];
+  ASSERT_EQ(dumps.size(), 2u);
+  EXPECT_EQ(dumps[0]["timeScale"], 1.0);
+  EXPECT_EQ(dumps[1]["timeScale"], 0.0) << "sent away, the game pauses";
+  EXPECT_EQ(dumps[1]["statics"]["PopUpHandler"]["popupType"], 2) << "behind the pause screen";
+}
+
 TEST(RunnerTest, HelpListsTheFlags) {
   Program r = Program::Zorvik("--help");
   ASSERT_EQ(r.code, 0);
   for (const char* flag : {"--headless", "--frames", "--seconds", "--seed", "--input", "--report", "--dump",
-                           "--dump-at", "--screenshot", "--scene", "--data-dir", "--windowed", "--fullscreen"})
+                           "--dump-at", "--screenshot", "--scene", "--data-dir", "--windowed", "--fullscreen",
+                           "--stage", "tap <object path>", "pause", "resume"})
     EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
 }
 
