@@ -309,12 +309,14 @@ void PaintTerrain(Canvas& c, const std::string& n, uint32_t h) {
   };
   const bool coast = Has(n, {"coast", "bridge"}) && !Has(n, {"bridgeland"});
   const bool shore = Has(n, {"shore", "bridgeland"});
-  const bool allWater = Has(n, {"water", "island"}) && !coast && !shore;
+  const bool island = Has(n, {"island"});
+  const bool allWater = Has(n, {"water"}) && !coast && !shore;
   const float edge = 0.12f * std::sin(float(h % 11));
-  // Land below water (coast), water below land (shore), water only, or land only.
+  auto isle = [&](float x, float y) { return Ellipse(x, y, 0.15f * std::sin(float(h)), 0, 0.65f, 0.7f); };
+  // Land below water (coast), water below land (shore), an island, water only, or land only.
   auto isWater = [&](float x, float y) {
     float line = edge + 0.1f * std::sin(x * 4 + float(h % 5));
-    return allWater || (coast && y > line) || (shore && y < line);
+    return allWater || (island && isle(x, y) > 0) || (coast && y > line) || (shore && y < line);
   };
   c.Fill([](float x, float y) { return Box(x, y, 0, 0, 1, 1); },
          [&](float x, float y) { return isWater(x, y) ? water(x, y) : ground(x, y); });
@@ -323,17 +325,13 @@ void PaintTerrain(Canvas& c, const std::string& n, uint32_t h) {
            Mix(b.ground, kWhite, 0.45f), 0.8f);
   }
   Scatter s{h | 1u};
-  if (Has(n, {"island"})) {
-    auto isle = [&](float x, float y) { return Ellipse(x, y, 0.1f * std::sin(float(h)), 0, 0.7f, 0.75f); };
-    c.Fill([&](float x, float y) { return isle(x, y) - 0.06f; }, Mix(b.ground, kWhite, 0.4f));
-    c.Fill(isle, ground);
+  if (island) {  // a beach round the island's edge
+    c.Fill([&](float x, float y) { return std::fabs(isle(x, y)) - 0.05f; }, Mix(b.ground, kWhite, 0.45f), 0.8f);
   }
-  if (Has(n, {"tree", "island"})) {
-    const int count = Has(n, {"island"}) ? 6 : 16;
-    for (int i = 0; i < count; ++i) {
-      float tx = Has(n, {"island"}) ? s.In(-0.45f, 0.45f) : s.In(-0.9f, 0.9f);
-      float ty = Has(n, {"island"}) ? s.In(-0.45f, 0.45f) : s.In(-0.9f, 0.9f), r = s.In(0.1f, 0.19f);
-      if (!Has(n, {"island"}) && isWater(tx, ty)) continue;
+  if (Has(n, {"tree"})) {
+    for (int i = 0; i < 16; ++i) {
+      float tx = s.In(-0.9f, 0.9f), ty = s.In(-0.9f, 0.9f), r = s.In(0.1f, 0.19f);
+      if (isWater(tx, ty)) continue;
       c.Fill([=](float x, float y) { return Circle(x, y, tx + 0.05f, ty - 0.06f, r); }, kDark, 0.35f);  // shadow
       c.Fill([=](float x, float y) { return Circle(x, y, tx, ty, r); }, b.tree);
       c.Fill([=](float x, float y) { return Circle(x, y, tx - r * 0.3f, ty + r * 0.3f, r * 0.45f); },

@@ -49,13 +49,13 @@ PIECES = [
 BRIDGES = [("TerrainBossBridge", 1, "Bridge", [2]), ("TerrainBossBridge2", 4, "BridgeLand", [0, 3, 5])]
 
 # The seven stage scenes in build order (index 1 to 7): scene name, biome (MoveBg.stage), the word
-# the art reads, features renamed for the biome, whether it has bridges, and how fast its water
+# the art reads, features renamed for the biome (the sea's land is islands), whether it has bridges, and how fast its water
 # scrolls (texture heights per second; 0 for still water).
 STAGES = [
     ("Woods", 0, "Woods", {}, True, 0.03),
     ("Ice", 1, "Ice", {}, False, 0.015),
     ("Lava", 2, "Lava", {}, False, 0.05),
-    ("Sea", 3, "Sea", {"Ground": "Island"}, False, 0.03),
+    ("Sea", 3, "Sea", {"Ground": "Island", "Trees": "IslandTrees", "Rocks": "IslandRocks"}, False, 0.03),
     ("Tropic", 4, "Tropic", {}, False, 0.03),
     ("Wasteland", 6, "Wasteland", {}, False, 0.01),
     ("DarkWoods", 7, "DarkWoods", {}, True, 0.02),
