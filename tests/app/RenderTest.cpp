@@ -10,6 +10,7 @@
 #include "app/PlaceholderArt.h"
 #include "app/SceneRenderer.h"
 #include "app/Screenshot.h"
+#include "engine/ComponentTypes.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
