@@ -125,7 +125,7 @@ def piece(name, kind, followers, biome, sprite, position, laid=False, minimum=1,
 
 def stage_scene(name, biome, word, renamed, bridges, scroll):
     letters = "ABCDEF"
-    children = [piece(START_PIECE, 0, FOLLOWERS[0], biome, "Terrain%sGroundStart" % word,
+    children = [piece(START_PIECE, 0, FOLLOWERS[0], biome, "Terrain%sGroundHome" % word,
                       [0, -PIECE_LENGTH // 2, 0], laid=True)]
     for base, kind, feature, count, minimum, boss_only in PIECES:
         feature = renamed.get(feature, feature)

@@ -114,6 +114,21 @@ TEST_F(RenderTest, ASpritesTextureOffsetShiftsItsPictureRound) {
   EXPECT_EQ(Shoot(540, 960).rgb, shifted.rgb) << "a whole turn more looks the same";
 }
 
+// A terrain picture whose name happens to hold another kind's word ("GroundStart" holds "star") would
+// be drawn as that kind, a giant star across the view.
+TEST_F(RenderTest, EveryStageScenesTerrainIsDrawnAsTerrain) {
+  for (int index = 1; index <= 7; ++index) {
+    ASSERT_TRUE(Scenes::LoadImmediately(Scenes::NameOf(index)));
+    SceneObject* level = World::Find("LevelGenerator");
+    ASSERT_NE(level, nullptr) << Scenes::NameOf(index);
+    std::vector<SpriteRenderer*> pictures;
+    level->GetComponentsInChildren(pictures, true);
+    EXPECT_GT(pictures.size(), 20u);
+    for (const SpriteRenderer* p : pictures)
+      EXPECT_EQ(PlaceholderArt::KindOf(p->sprite), PlaceholderArt::Kind::Terrain) << p->sprite;
+  }
+}
+
 TEST(PlaceholderArtTest, NamesPickDistinctShapes) {
   using K = PlaceholderArt::Kind;
   struct Case {

@@ -1,6 +1,7 @@
 // After the boss: the stage clear (best stage, bonus, record, screen), the way to the next stage
 // scene and its bag; the best-stage record itself; the texture scrollers.
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "engine/Random.h"
@@ -13,6 +14,7 @@
 #include "game/level/OffsetTexture.h"
 #include "game/player/PlaneRecords.h"
 #include "game/player/Zorvik.h"
+#include "tests/ads/AdsFixture.h"
 #include "tests/level/LevelFixture.h"
 
 using namespace engine;
@@ -130,16 +132,24 @@ TEST_F(StageClearTest, TheBagNeverDrawsTheFirstSceneFirstAndRefillsWithoutTheCur
   }
 }
 
-TEST_F(StageClearTest, AfterTheBossTheCurtainClosesTheAdvertRunsAndTheNextStageSceneOpens) {
+TEST_F(StageClearTest, AfterTheBossTheCurtainClosesTheAdvertRunsAndTheNextStageSceneOpensAndStarts) {
   LevelGenerator& level = OpenStage("Woods", 1);
+  LevelGenerator::checkpoint = false;  // the run's start tap was made
   LevelGenerator::terrainsPassed = 9;
   MoveBg::hasBridge = true;
+  auto recorder = std::make_unique<RecordingAdService>();
+  RecordingAdService* ads = recorder.get();
+  AdService::Use(std::move(recorder));
   level.DestroyTerrains();
   Step(119);
   Animation* doors = World::Find("GUICamera/LoadingHolder 1/AnimationHolder")->GetComponent<Animation>();
   EXPECT_FALSE(doors->IsPlaying("LoadingArrival2New"));
+  const size_t callsBefore = ads->calls.size();
   Step(1);
   EXPECT_TRUE(doors->IsPlaying("LoadingArrival2New")) << "after 2 s";
+  ASSERT_EQ(ads->calls.size(), callsBefore + 2) << "the advert between stages";
+  EXPECT_EQ(ads->calls[callsBefore].what, "load");
+  EXPECT_EQ(ads->calls[callsBefore + 1].what, "play");
   Step(120);
   EXPECT_EQ(LevelGenerator::currentStage, 2);
   EXPECT_EQ(LevelGenerator::terrainsPassed, 0);
@@ -149,6 +159,10 @@ TEST_F(StageClearTest, AfterTheBossTheCurtainClosesTheAdvertRunsAndTheNextStageS
   EXPECT_EQ(Scenes::History().size(), 2u);
   ASSERT_NE(LevelGenerator::Instance(), nullptr);
   EXPECT_EQ(LevelGenerator::Instance()->currentBoss->name, "BossShipHOLDER1") << "stage 2 brings the ship";
+  Step(80);
+  EXPECT_FALSE(GameManager::canMove);
+  Step(20);
+  EXPECT_TRUE(GameManager::canMove) << "a following stage starts by itself 1.5 s after it opens";
 }
 
 TEST_F(StageClearTest, ABagIndexWithNoSceneLoadsWoodsInsteadOfLeavingTheCurtainClosed) {
