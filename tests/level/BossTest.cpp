@@ -1,5 +1,6 @@
 // The stage's boss as the level generator handles it: which template comes, parking, the call, the
 // easing of the scroll, the placing above the camera and the following.
+#include "engine/animation/Animation.h"
 #include "tests/level/LevelFixture.h"
 
 using namespace engine;
@@ -101,6 +102,30 @@ TEST_F(BossTest, ABossAtTheScrollSpeedAlreadyIsPlacedInTheFirstFrameAfterItsWait
   EXPECT_FALSE(boss->bossCanMove);
   Step(1);
   EXPECT_TRUE(boss->bossCanMove) << "the frame in which its second is over";
+}
+
+// The summon in the player's slow time: normal time comes back by itself (0.02 s of scaled time, so
+// about twelve frames at 0.1), the banner plays, and the player's slow time and pause stay blocked.
+TEST_F(BossTest, TheSummonEndsSlowTimeAndBlocksItForTheIntroduction) {
+  LevelGenerator& level = OpenStage("Woods", 1);
+  StartPlaying();
+  Step(40);  // past the half second in which slow time is blocked
+  Press({270, 300});
+  Release();
+  ASSERT_FLOAT_EQ(Time::timeScale, 0.1f);
+  level.SummonBoss();
+  PlaneManager* plane = PlaneManager::Instance();
+  EXPECT_EQ(plane->dontSlowTime, 1);
+  EXPECT_TRUE(plane->bossTimePart);
+  EXPECT_TRUE(PlaneManager::pressedAndHold);
+  EXPECT_TRUE(World::Find("BossTime")->Child(0)->GetComponent<Animation>()->IsPlaying());
+  Step(15);
+  EXPECT_FLOAT_EQ(Time::timeScale, 1);
+  EXPECT_TRUE(plane->normalTime);
+  Press({270, 300});
+  Release();
+  Step(5);
+  EXPECT_FLOAT_EQ(Time::timeScale, 1) << "lifting the finger during the introduction keeps normal time";
 }
 
 }  // namespace
