@@ -112,7 +112,7 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
     } else if (flag == "--stage") {
       int n;
       if (!value()) return std::nullopt;
-      if (!ParseNumber(v, n) || n < 1) return bad("a stage number from 1");
+      if (!ParseNumber(v, n) || n < 1 || n > 100000) return bad("a stage number from 1 to 100000");
       o.stage = n;
     } else if (flag == "--seed") {
       unsigned long long s;

@@ -47,7 +47,13 @@ void Step() {
 // Every stage scene in turn, each opened many times; the files are read once and kept, as in play.
 void BM_OpenStageScene(benchmark::State& state) {
   FreshApp();
-  for (const char* scene : kStageScenes) Scenes::LoadImmediately(scene);  // read every file once
+  Content::ClearCache();
+  double coldMs = 0;  // the first open of each scene also reads and parses its files
+  for (const char* scene : kStageScenes) {
+    auto start = std::chrono::steady_clock::now();
+    Scenes::LoadImmediately(scene);
+    coldMs = std::max(coldMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
   double worstMs = 0, totalMs = 0;
   size_t opened = 0;
   for (auto _ : state) {
@@ -64,6 +70,7 @@ void BM_OpenStageScene(benchmark::State& state) {
   }
   state.counters["ms_per_open"] = totalMs / double(opened);
   state.counters["worst_open_ms"] = worstMs;
+  state.counters["worst_first_open_ms"] = coldMs;
   World::Reset();
 }
 BENCHMARK(BM_OpenStageScene)->Unit(benchmark::kMillisecond)->Iterations(20);
