@@ -136,7 +136,9 @@ TEST_F(ChainTest, BossTimeAtSixThenTheSummonAtTheBridgeOrAtEight) {
       if (passed == 6) {
         EXPECT_EQ(now->name == "TerrainBossBridge", c.bridge) << "the opening piece lays no stream piece";
         EXPECT_EQ(MoveBg::hasBridge, c.bridge);
-        if (!c.bridge) EXPECT_EQ(now, farEnd);
+        if (!c.bridge) {
+          EXPECT_EQ(now, farEnd);
+        }
       } else if (passed > 6) {
         EXPECT_NE(now, farEnd) << "one stream piece per piece that leaves";
         EXPECT_EQ(now->GetComponent<MoveBg>()->TerrainType, 2) << now->name;
@@ -174,7 +176,9 @@ TEST_F(ChainTest, TheBridgeTableLaysABridgeOnlyWhereItNamesOne) {
     level.RepositionTerrainForBoss(c.biome);
     EXPECT_EQ(level.activeTerrain->name, c.laid ? c.laid : "Last");
     EXPECT_EQ(MoveBg::hasBridge, c.laid != nullptr);
-    if (c.laid) EXPECT_FLOAT_EQ(level.activeTerrain->Position().y, 15 + kPieceLength);
+    if (c.laid) {
+      EXPECT_FLOAT_EQ(level.activeTerrain->Position().y, 15 + kPieceLength);
+    }
   }
 }
 

@@ -83,8 +83,12 @@ TEST_F(StageClearTest, AStageClearRaisesTheBestStageOnlyAboveAValidOne) {
     EXPECT_TRUE(level.stageCleared);
     EXPECT_EQ(World::Find("CheckpointHolder") != nullptr, c.checkpointShown);
     EXPECT_EQ(Settings::HasKey(BestStage::kKey), c.bestAfter != 0);
-    if (c.bestAfter) EXPECT_EQ(Settings::GetInt(BestStage::kKey), c.bestAfter);
-    if (c.checkpointShown) EXPECT_EQ(BestStage::Read(), c.stage) << "stored with both shadows";
+    if (c.bestAfter) {
+      EXPECT_EQ(Settings::GetInt(BestStage::kKey), c.bestAfter);
+    }
+    if (c.checkpointShown) {
+      EXPECT_EQ(BestStage::Read(), c.stage) << "stored with both shadows";
+    }
   }
 }
 
