@@ -491,8 +491,7 @@ Task PlaneManager::MoveAndBlink() {
 
   int i = 0;
   bool visible = false, arrived = false;
-  float t = 0;
-  for (;;) {
+  co_await ForSeconds(kBlinkSeconds, [&](float) {
     Vector3 p = rig->Position();
     if (!(p == target) && !arrived) {
       p = MoveTowards(p, target, kRespawnStep);  // per frame: the climb back is not slowed by slow time
@@ -505,10 +504,7 @@ Task PlaneManager::MoveAndBlink() {
       visible = !visible;
     }
     ++i;
-    t += Time::deltaTime / kBlinkSeconds;
-    if (t >= 1) break;
-    co_await NextFrame();
-  }
+  });
 
   show(true);
   notControlling = false;
