@@ -153,6 +153,15 @@ int SceneObject::SiblingIndex() const {
 
 std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
+SceneObject* SceneObject::FindBelow(std::string_view name) const {
+  for (SceneObject* c : children_) {
+    if (c->destroyed_) continue;
+    if (c->name == name) return c;
+    if (SceneObject* o = c->FindBelow(name)) return o;
+  }
+  return nullptr;
+}
+
 SceneObject* SceneObject::Root() {
   SceneObject* r = this;
   while (r->parent_) r = r->parent_;

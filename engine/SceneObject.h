@@ -66,6 +66,8 @@ class SceneObject : public Tracked {
   std::string Path() const;  // "Root/Child/Grandchild"
   SceneObject* Root();
 
+  // The first object of that name at any depth below this one (depth first), active or not.
+  [[nodiscard]] SceneObject* FindBelow(std::string_view name) const;
   // Components.
   const std::vector<Component*>& Components() const { return components_; }
   template <class T> T* GetComponent() const {

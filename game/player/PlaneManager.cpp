@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ContentCheck.h"
 #include "engine/Inspector.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -86,6 +87,28 @@ Vector3 PointerWorld() {
 }
 
 SoundManager* Sound() { return SoundManager::Instance(); }
+
+// Gun models below the rig's first child, by upgrade level, and the bullet pools built by level.
+constexpr int kTopGunLevel = 10;
+constexpr const char* kMainGunModels[] = {"GunsHolder/MainGuns/Level1", "GunsHolder/MainGuns/Level2",
+                                          "GunsHolder/MainGuns/Level3", "GunsHolder/MainGuns/Level4"};
+constexpr const char* kWingGunModels[] = {"GunsHolder/WingGuns/Level1", "GunsHolder/WingGuns/Level2",
+                                          "GunsHolder/WingGuns/Level3"};
+constexpr const char* kSideGunModel = "GunsHolder/SideGuns";
+const char* MainGunModel(int level) { return kMainGunModels[level == 0 ? 0 : level <= 3 ? 1 : level <= 7 ? 2 : 3]; }
+const char* WingGunModel(int level) { return kWingGunModels[level <= 3 ? 0 : level <= 7 ? 1 : 2]; }
+
+// Every level's pool and model, so content missing one fails when the stage opens, not at that level.
+void CheckGunContent(const SceneObject& rig) {
+  ContentCheck::RequireNumberedTemplates("PlaneManager", "Bullets/BulletPool", 0, kTopGunLevel);
+  ContentCheck::RequireNumberedTemplates("PlaneManager", "Bullets/WingBulletPool", 1, kTopGunLevel);
+  ContentCheck::RequireNumberedTemplates("PlaneManager", "Bullets/SideBulletPool", 1, kTopGunLevel);
+  const SceneObject* first = rig.Child(0);
+  if (!first) return;
+  for (const char* model : kMainGunModels) ContentCheck::RequireChild("PlaneManager", *first, model);
+  for (const char* model : kWingGunModels) ContentCheck::RequireChild("PlaneManager", *first, model);
+  ContentCheck::RequireChild("PlaneManager", *first, kSideGunModel);
+}
 
 }  // namespace
 
@@ -177,6 +200,7 @@ void PlaneManager::ResetStatics() {
 
 void PlaneManager::OnCreate() {
   if (SceneObject* first = Object()->Child(0)) planeChild = first->FindChild("Zorvik");
+  CheckGunContent(*Object());
 }
 
 void PlaneManager::Start() {
@@ -554,21 +578,16 @@ void PlaneManager::DetermineGunsAndArmorLevel() {
 
   const int mainLvl = Zorvik::mainGunLvl;
   bulletPool = World::Instantiate("Bullets/BulletPool" + std::to_string(mainLvl));
-  activeMainGuns = showModel(mainLvl == 0   ? "GunsHolder/MainGuns/Level1"
-                             : mainLvl <= 3 ? "GunsHolder/MainGuns/Level2"
-                             : mainLvl <= 7 ? "GunsHolder/MainGuns/Level3"
-                                            : "GunsHolder/MainGuns/Level4");
+  activeMainGuns = showModel(MainGunModel(mainLvl));
 
   const int wingLvl = Zorvik::wingGunLvl;
   if (wingLvl >= 1) {
     wingBulletPool = World::Instantiate("Bullets/WingBulletPool" + std::to_string(wingLvl));
-    activeWingGuns = showModel(wingLvl <= 3   ? "GunsHolder/WingGuns/Level1"
-                               : wingLvl <= 7 ? "GunsHolder/WingGuns/Level2"
-                                              : "GunsHolder/WingGuns/Level3");
+    activeWingGuns = showModel(WingGunModel(wingLvl));
   }
   if (Zorvik::sideGunLvl >= 1) {
     sideBulletPool = World::Instantiate("Bullets/SideBulletPool" + std::to_string(Zorvik::sideGunLvl));
-    activeSideGuns = showModel("GunsHolder/SideGuns");
+    activeSideGuns = showModel(kSideGunModel);
   }
 
   fireRate -= kFireRateStepPerLevel * float(mainLvl);

@@ -95,14 +95,6 @@ void TakeAwayStars(int n) {
   if (Zorvik* plane = Zorvik::Instance()) plane->TakeAwayStars(n);
 }
 
-SceneObject* FindBelow(SceneObject* o, std::string_view name) {
-  for (SceneObject* c : o->Children()) {
-    if (c->name == name) return c;
-    if (SceneObject* found = FindBelow(c, name)) return found;
-  }
-  return nullptr;
-}
-
 void SetActive(SceneObject* o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -569,7 +561,7 @@ void PopUpHandler::ProgresQuitChange(bool newValue) { progressQuit = newValue; }
 // ---- helpers ----
 
 SceneObject* PopUpHandler::FindNamed(std::string_view name) const {
-  if (SceneObject* below = FindBelow(Object(), name)) return below;
+  if (SceneObject* below = Object()->FindBelow(name)) return below;
   return World::Find(name);
 }
 

@@ -213,15 +213,6 @@ SceneObject* FindAnywhere(std::string_view name) {
   return nullptr;
 }
 
-// By name below an object, at any depth, switched off or not.
-SceneObject* FindBelow(SceneObject* root, std::string_view name) {
-  for (SceneObject* c : root->Children()) {
-    if (c->name == name) return c;
-    if (SceneObject* o = FindBelow(c, name)) return o;
-  }
-  return nullptr;
-}
-
 template <class T>
 T* ComponentOf(const char* objectName) {
   SceneObject* o = FindAnywhere(objectName);
@@ -295,6 +286,7 @@ void Zorvik::Describe(engine::ClassBuilder<Zorvik>& c) {
   c.Field("dangerZoneBlinking", &Zorvik::dangerZoneBlinking);
   c.Field("invincible", &Zorvik::invincible);
 
+  c.Field("stageText", &Zorvik::stageText);
   c.Op("TakeDamage", &Zorvik::TakeDamage);
   c.Op("Hit", &Zorvik::Hit);
   c.Op("AddHealth", &Zorvik::AddHealth);
@@ -356,14 +348,8 @@ void Zorvik::OnCreate() {
 
   collectableNumber = DrawCollectableNumber();
 
-  // The slow-time screen shows the stage number.
   enemyLevelIndex = 0;
-  if (SceneObject* screen = FindAnywhere("SlowTimeScreen"))
-    if (SceneObject* a = screen->Child(0))
-      if (SceneObject* b = a->Child(1))
-        if (SceneObject* label = b->Child(1))
-          if (Text* t = label->GetComponent<Text>())
-            t->text = "Stage " + std::to_string(LevelGenerator::currentStage);
+  if (Text* t = stageText.get()) t->text = "Stage " + std::to_string(LevelGenerator::currentStage);
 
   LoadOrCreatePlaneState();
 
@@ -375,7 +361,7 @@ void Zorvik::OnCreate() {
     if (SceneObject* armorBar = FindAnywhere("RizivArmor")) armorBar->SetActive(false);
 
   const char* wear = armorLvl <= 3 ? "DamagedPlaneLV1" : armorLvl <= 7 ? "DamagedPlaneLV2" : "DamagedPlaneLV3";
-  damagedPlaneHolder = FindBelow(Object(), wear);
+  damagedPlaneHolder = Object()->FindBelow(wear);
   SetHealthBar();
 
   maceDamage = int(float(LevelGenerator::currentStage * Tables().healthValues[1]) * kMaceShare);

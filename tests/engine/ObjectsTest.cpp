@@ -119,3 +119,15 @@ TEST_F(ObjectsTest, AHandleToARecycledSlotStaysNull) {
   EXPECT_FALSE(old);
   EXPECT_EQ(Ref<SceneObject>(fresh).get(), fresh);
 }
+
+TEST_F(ObjectsTest, FindBelowSearchesEveryDepthDepthFirstActiveOrNot) {
+  SceneObject* root = World::CreateObject("Screens");
+  SceneObject* a = World::CreateObject("A", root);
+  SceneObject* deep = World::CreateObject("Label", World::CreateObject("Holder", a));
+  SceneObject* later = World::CreateObject("Label", root);
+  a->SetActive(false);
+  EXPECT_EQ(root->FindBelow("Label"), deep) << "the first in depth-first order, switched off or not";
+  EXPECT_EQ(root->FindBelow("Holder")->Parent(), a);
+  EXPECT_EQ(later->FindBelow("Label"), nullptr) << "only below, never the object itself";
+  EXPECT_EQ(root->FindBelow("Nothing"), nullptr);
+}
