@@ -1,5 +1,7 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -149,6 +151,7 @@ TEST_F(FlightTest, TheBackKeyOnTheGameOverScreenLeavesForTheMainMenu) {
   StartRunAndWaitOutTheBlock();
   PopUpHandler::popupType = 4;
   engine::Log::StartCapture();
+  ExpectWarning("no scene \"MainScene\" in the build list");
   Back();
   EXPECT_TRUE(PopUpHandler::Instance()->IsRunningSequence("LoadMain"));
   StepSeconds(2.1f);
@@ -283,6 +286,17 @@ TEST_F(FlightTest, AfterAContinueThePlaneRisesBlinkingAndCannotBeHitForAnotherSe
   StepSeconds(1);
   EXPECT_TRUE(collider->Enabled());
   EXPECT_EQ(pm.dontSlowTime, 0) << "slow time is allowed half a second after the blink";
+}
+
+TEST_F(FlightTest, AMisspeltSequenceNameFailsTheTestUnlessItsWarningIsExpected) {
+  PlaneManager& pm = OpenWoods();
+  EXPECT_FALSE(pm.StartSequence("NormalTme"));
+  EXPECT_NONFATAL_FAILURE(CheckWarnings(), "unexpected warning: PlaneManager has no timed sequence NormalTme");
+  ExpectWarning("has no timed sequence NormalTme");
+  CheckWarnings();  // expected now: no failure
+  ExpectWarning("a warning that never comes");
+  EXPECT_NONFATAL_FAILURE(CheckWarnings(), "expected a warning containing \"a warning that never comes\"");
+  engine::Log::Warning("a warning that never comes, after all");  // the teardown's own check passes
 }
 
 }  // namespace

@@ -260,6 +260,7 @@ TEST_F(PopUpsTest, TheBackKeyOnTheGameOverScreenShowsAnAdThenTriesTheMainMenuAnd
   Zorvik::numberOfKills = 1;
   Die();
   engine::Log::StartCapture();
+  ExpectWarning("no scene \"MainScene\" in the build list");
   Back();
   StepSeconds(2.1f);
   EXPECT_NE(TitleGUI::Instance()->LastResult(TitleGUI::kInterstitial).outcome, AdOutcome::None);
@@ -326,6 +327,7 @@ TEST_F(PopUpsTest, ARestartWithAnUnwritableStoreGoesOnAndTheNextGoodFlushWritesE
   fs::create_directories(dir / "settings.json.tmp");  // the store's new file cannot be made
   engine::Settings::Open(dir.string());
   engine::Log::StartCapture();
+  ExpectWarning("could not write settings file");
   MenuManager::defaultTeslaLvl = 1;
   MenuManager::defaultTeslaWeaponNumber = 1;
 
