@@ -223,7 +223,7 @@ void PlaneManager::Start() {
     sideFirePosition = first->FindChild("SideFirePosition");
   }
   gameActive = false;
-  dontSlowTime = 1;
+  dontSlowTime = SlowTimeBlock::ForNow;
   if (Settings::HasKey("ControlType")) controlType = Settings::GetInt("ControlType");
 }
 
@@ -258,27 +258,27 @@ void PlaneManager::BackKey() {
   PopUpHandler* popups = PopUpHandler::Instance();
   if (!popups || popups->bossDestroyed) return;
   switch (PopUpHandler::popupType) {
-    case 0:
-      if (dontSlowTime != 0) return;
+    case PopupType::Playing:
+      if (dontSlowTime != SlowTimeBlock::None) return;
       Time::timeScale = 0;
       menuIsActive = true;
       popups->ShowPauseScreen();
       return;
-    case 1:
+    case PopupType::SlowTime:
       menuIsActive = true;
       popups->ShowPauseScreen();
       return;
-    case 2: popups->ResumeGameFromPause(); return;
-    case 3: popups->ShowGameOverScreen(); return;
-    case 4:
+    case PopupType::Pause: popups->ResumeGameFromPause(); return;
+    case PopupType::KeepPlaying: popups->ShowGameOverScreen(); return;
+    case PopupType::GameOver:
       if (TitleGUI* ads = TitleGUI::Instance()) {
         ads->onLoadPlacement2();
         ads->onPlayPlacement2();
       }
       popups->LoadMainScene();
       return;
-    case 5: popups->CloseConfirmationMessagePopup(); return;
-    case 6: popups->CloseNoVideoAvailablePopUp(); return;
+    case PopupType::ConfirmationMessage: popups->CloseConfirmationMessagePopup(); return;
+    case PopupType::NoVideo: popups->CloseNoVideoAvailablePopUp(); return;
     default: return;
   }
 }
@@ -386,7 +386,7 @@ void PlaneManager::Release() {
   }
   releasedItem = RaycastFunction(Input::PointerPosition());
   pressedAndHold = false;
-  if (dontSlowTime == 0) {
+  if (dontSlowTime == SlowTimeBlock::None) {
     normalTime = false;
     StopSequence("NormalTime");
   }
@@ -404,7 +404,7 @@ void PlaneManager::Release() {
   }
   if (gameActive) {
     previousEndX = startX = endX = startY = endY = 0;
-    if (isShooting && dontSlowTime == 0 && !menuIsActive) {
+    if (isShooting && dontSlowTime == SlowTimeBlock::None && !menuIsActive) {
       if (Interface* ui = Interface::Instance()) ui->normalTime = false;
       menuIsActive = false;
       Time::timeScale = kSlowTimeScale;
@@ -441,12 +441,12 @@ void PlaneManager::StartPlaying() {
     World::Destroy(hangar, kShopAndCloudsGone);
   }
   isShooting = true;
-  PopUpHandler::popupType = 0;
+  PopUpHandler::popupType = PopupType::Playing;
   Invoke("CanSlowTime", kSlowTimeBlock);
 }
 
 void PlaneManager::CanSlowTime() {
-  if (dontSlowTime == 1) dontSlowTime = 0;
+  if (dontSlowTime == SlowTimeBlock::ForNow) dontSlowTime = SlowTimeBlock::None;
 }
 
 Task PlaneManager::NormalTime(float time) {
@@ -464,7 +464,7 @@ void PlaneManager::NormalTimeAfterWeaponUse() {
   menuIsActive = false;
   if (PopUpHandler* popups = PopUpHandler::Instance())
     if (MenuManager* menus = popups->menuMngr.get()) menus->ShowMenu(popups->resume.get());
-  PopUpHandler::popupType = 0;
+  PopUpHandler::popupType = PopupType::Playing;
 }
 
 void PlaneManager::ResetCoordinates() {
@@ -485,7 +485,7 @@ void PlaneManager::EnablePlayer() {
     if (SceneObject* shadow = first->FindChild("PlaneShadow"))
       if (auto* r = shadow->GetComponent<Renderer>()) r->SetEnabled(true);
   notControlling = true;
-  dontSlowTime = 1;
+  dontSlowTime = SlowTimeBlock::ForNow;
   StartSequence("MoveAndBlink");
   if (SoundManager* s = Sound()) s->Play_PlaneResurrect();
 }
@@ -675,7 +675,8 @@ void PlaneManager::StartBomb() { StartWeapon(weaponBomb.get(), kBombRun, true, t
 void PlaneManager::StartWeapon(SceneObject* weapon, float runTime, bool stopsGuns, bool playLaunchSound) {
   if (!weapon) return;
   const bool isBomb = weapon == weaponBomb.get(), isBlades = weapon == weaponBlades.get();
-  if (dontSlowTime != 2) dontSlowTime = 1;  // after a boss died the block stays until the next stage
+  // After a boss died the block stays until the next stage.
+  if (dontSlowTime != SlowTimeBlock::UntilNextStage) dontSlowTime = SlowTimeBlock::ForNow;
   activeWeapon = weapon;
   if (stopsGuns) isShooting = false;
   if (isBomb) weapon->SetPosition(Object()->Position());
@@ -716,5 +717,5 @@ Task PlaneManager::TurnOffWeapon(float time) {
   // A weapon started meanwhile replaced the running one; this end ends the newer one.
   if (SceneObject* running = activeWeapon.get(); running && running->ActiveSelf()) running->SetActive(false);
   activeWeapon = nullptr;
-  if (dontSlowTime == 1) dontSlowTime = 0;
+  if (dontSlowTime == SlowTimeBlock::ForNow) dontSlowTime = SlowTimeBlock::None;
 }

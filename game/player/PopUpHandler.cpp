@@ -151,13 +151,13 @@ void PopUpHandler::Describe(ClassBuilder<PopUpHandler>& c) {
   c.Op("ShowInterstitial", &PopUpHandler::ShowInterstitial);
   c.Op("ProgresQuitChange", &PopUpHandler::ProgresQuitChange);
   Inspector::AddStatics("PopUpHandler", [] {
-    return nlohmann::json{{"popupType", popupType}, {"gameStarted", gameStarted}};
+    return nlohmann::json{{"popupType", int(popupType)}, {"gameStarted", gameStarted}};
   });
 }
 
 void PopUpHandler::ResetStatics() {
   gameStarted = false;
-  popupType = 5;
+  popupType = PopupType::ConfirmationMessage;
 }
 
 // ---- setup ----
@@ -187,7 +187,7 @@ void PopUpHandler::Start() {
 
 void PopUpHandler::Update() {
   // A rewarded video that becomes ready while the keep-playing screen is up is offered there.
-  if (popupType != 3 || videoReady) return;
+  if (popupType != PopupType::KeepPlaying || videoReady) return;
   if (TitleGUI* ads = TitleGUI::Instance(); ads && ads->IsReady(TitleGUI::kRewarded)) IsKeepPlayingVideoAvailable(true);
 }
 
@@ -207,13 +207,13 @@ void PopUpHandler::Show(const Ref<Menu>& menu) {
 
 void PopUpHandler::ShowMenu() {
   Show(resume);
-  popupType = 0;
+  popupType = PopupType::Playing;
 }
 
 void PopUpHandler::ShowPauseScreen() {
   if (PlaneManager* pm = PlaneManager::Instance()) pm->menuIsActive = true;
   Show(pauseMenu);
-  popupType = 2;
+  popupType = PopupType::Pause;
   Time::timeScale = 0;
 }
 
@@ -231,7 +231,7 @@ void PopUpHandler::ShowSlowTimeScreen() {
 void PopUpHandler::ShowKeepPlayingScreen() {
   Time::timeScale = 1;
   Show(keepPlayingMenu);
-  popupType = 3;
+  popupType = PopupType::KeepPlaying;
   SetText("CurrentStarsTextKeep", Zorvik::stars);
   SetText("StarsNumberTextKeepPlaying", CalculateStarsForKeepPlaying());
   // Fetch the rewarded video now, so it can be offered (Update) and starts at once when asked for.
@@ -254,31 +254,31 @@ void PopUpHandler::ShowGameOverScreen() {
     if (SceneObject* holder = FindNamed("HighScoreHolder"))
       if (SceneObject* stamp = holder->FindChild("AnimationHolder"))
         if (auto* anim = stamp->GetComponent<Animation>()) anim->Play();
-  popupType = 4;
+  popupType = PopupType::GameOver;
   SetText("GameOverScoreText", Zorvik::score);
   if (SoundManager* s = Sound()) s->Play_GameOver();
 }
 
 void PopUpHandler::OpenConfirmationMessagePopup() {
-  popupType = 5;
+  popupType = PopupType::ConfirmationMessage;
   if (SoundManager* s = Sound()) s->Play_ButtonClick();
   PlayAnimatorState(Object()->FindChild(kConfirmationPath), kMessageShow);
 }
 
 void PopUpHandler::CloseConfirmationMessagePopup() {
-  popupType = 2;
+  popupType = PopupType::Pause;
   if (SoundManager* s = Sound()) s->Play_ButtonClick();
   PlayAnimatorState(Object()->FindChild(kConfirmationPath), kMessageClose);
 }
 
 void PopUpHandler::ShowNoVideoAvailablePopUp() {
-  popupType = 6;
+  popupType = PopupType::NoVideo;
   if (SoundManager* s = Sound()) s->Play_ButtonClick();
   PlayAnimatorState(Object()->FindChild(kNoVideoPath), kMessageShow);
 }
 
 void PopUpHandler::CloseNoVideoAvailablePopUp() {
-  popupType = 3;
+  popupType = PopupType::KeepPlaying;
   if (SoundManager* s = Sound()) s->Play_ButtonClick();
   PlayAnimatorState(Object()->FindChild(kNoVideoPath), kMessageClose);
 }
@@ -453,7 +453,7 @@ void PopUpHandler::IsKeepPlayingVideoAvailable(bool status) {
 
 void PopUpHandler::WatchVideoCompleted(std::string /*nista*/) {
   // A video that ends after the player gave up the continue gives nothing back.
-  if (popupType != 3 && popupType != 6) return;
+  if (popupType != PopupType::KeepPlaying && popupType != PopupType::NoVideo) return;
   if (Zorvik* plane = Zorvik::Instance()) plane->NewPlane();
 }
 
@@ -490,7 +490,7 @@ Task PopUpHandler::LoadMain() {
       if (auto* anim = first->GetComponent<Animation>()) anim->Play(kCurtainOpens);
   }
   StopBossMovementSounds();
-  popupType = 5;
+  popupType = PopupType::ConfirmationMessage;
 }
 
 void PopUpHandler::RestartGame() { StartSequence("Restart"); }
@@ -522,7 +522,7 @@ Task PopUpHandler::Resume() {
   co_await WaitSeconds(kUseButtonsDelay);
   for (int w = 0; w < kWeapons; ++w) SetActive(HolderPart(w, "ButtonUse"), true);
   ShowSlowTimeHeader(true);
-  popupType = 0;
+  popupType = PopupType::Playing;
 }
 
 void PopUpHandler::ResumeGame() { StartSequence("Resume"); }
@@ -530,7 +530,7 @@ void PopUpHandler::ResumeGame() { StartSequence("Resume"); }
 void PopUpHandler::ResumeGameFromPause() {
   StartSequence("ResumeFromPause");
   Time::timeScale = kSlowTimeScale;
-  popupType = 1;
+  popupType = PopupType::SlowTime;
   // Back in slow time a touch must be able to fly on again.
   if (PlaneManager* pm = PlaneManager::Instance()) pm->menuIsActive = false;
 }
