@@ -1,5 +1,9 @@
 #include "engine/Task.h"
 
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
 #include "engine/Time.h"
 
 namespace engine {
@@ -40,6 +44,16 @@ void detail::SuspendOn(Task::Handle h, Wait&& w) {
   w.afterFrame = Time::frameCount;
   root->wait = std::move(w);
 }
+
+namespace {
+float Finite(float s, const char* what) {
+  if (!std::isfinite(s)) throw std::invalid_argument(std::string(what) + ": the time is not finite (" + std::to_string(s) + ")");
+  return s;
+}
+}  // namespace
+
+WaitSeconds::WaitSeconds(float s) : seconds(Finite(s, "WaitSeconds")) {}
+WaitRealSeconds::WaitRealSeconds(float s) : seconds(Finite(s, "WaitRealSeconds")) {}
 
 void WaitSeconds::await_suspend(Task::Handle h) {
   since = Time::time;

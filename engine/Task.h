@@ -115,7 +115,7 @@ void StartChildOf(Task::Handle h, Task&& task);
 
 // Constructors rather than aggregates, so WaitSeconds(x) reads the same on every compiler.
 struct WaitSeconds {
-  explicit WaitSeconds(float s) : seconds(s) {}
+  explicit WaitSeconds(float s);  // throws std::invalid_argument when s is not finite
   float seconds;
   double since = 0;
   bool await_ready() const noexcept { return false; }
@@ -124,7 +124,7 @@ struct WaitSeconds {
 };
 
 struct WaitRealSeconds {
-  explicit WaitRealSeconds(float s) : seconds(s) {}
+  explicit WaitRealSeconds(float s);  // throws std::invalid_argument when s is not finite
   float seconds;
   double since = 0;
   bool await_ready() const noexcept { return false; }

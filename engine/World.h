@@ -51,8 +51,8 @@ class World {
   static void KeepOnLoad(SceneObject* object);
 
   // The first active object of that name, or at that path from a root ("MenuHolder/Menu").
-  static SceneObject* Find(std::string_view nameOrPath);
-  template <class T> static T* FindObjectOf() {
+  [[nodiscard]] static SceneObject* Find(std::string_view nameOrPath);
+  template <class T> [[nodiscard]] static T* FindObjectOf() {
     for (SceneObject* r : Roots())
       if (r->ActiveInHierarchy())
         if (T* t = r->GetComponentInChildren<T>()) return t;

@@ -32,7 +32,7 @@ void Blades::RotationOfBlades() {
                            Quaternion::AngleAxis(speedOfRotation * Time::deltaTime, {0, 0, 1}));
 }
 
-void Blades::Activate() { StartSequence("SetStartPositionsOfBlades"); }
+void Blades::Activate() { StartSequence("SetStartPositionsOfBlades", SetStartPositionsOfBlades()); }
 
 void Blades::PlayChildAnimations(bool play) {
   for (int i = 0; i < NumberOfChildren; ++i)
@@ -59,7 +59,7 @@ Task Blades::SetStartPositionsOfBlades() {
     MoveBlades(spread, t / duration);
   });
   rotationActive = true;
-  StartSequence("DeactivateBlades");
+  StartSequence("DeactivateBlades", DeactivateBlades());
 }
 
 Task Blades::DeactivateBlades() {

@@ -308,7 +308,7 @@ void PlaneManager::Press() {
     if (ui && !ui->normalTime) {
       if (!menuIsActive) ui->normalTime = true;
       pressedAndHold = true;
-      if (!normalTime && !menuIsActive) StartSequence("NormalTime", Arg{kPressToNormalTime});
+      if (!normalTime && !menuIsActive) StartSequence("NormalTime", NormalTime(kPressToNormalTime));
     }
     if (controlType == 1) {
       Vector3 w = PointerWorld();
@@ -334,7 +334,7 @@ void PlaneManager::Press() {
       if (auto* box = circle->GetComponent<BoxCollider>()) box->SetEnabled(false);
       if (auto* anim = circle->GetComponent<Animation>()) anim->Play("StartCircleDisappear_Animation");
     }
-    if (popups) popups->StartSequence("Resume");
+    if (popups) popups->StartSequence("Resume", popups->Resume());
     Invoke("StartCircleDissapear", kStartCircleGone);
     StartPlaying();
   }
@@ -459,7 +459,7 @@ Task PlaneManager::NormalTime(float time) {
 
 void PlaneManager::NormalTimeAfterWeaponUse() {
   normalTime = true;
-  if (Interface* ui = Interface::Instance()) ui->StartSequence("NormalTime");
+  if (Interface* ui = Interface::Instance()) ui->StartSequence("NormalTime", ui->NormalTime());
   Time::timeScale = 1;
   menuIsActive = false;
   if (PopUpHandler* popups = PopUpHandler::Instance())
@@ -486,7 +486,7 @@ void PlaneManager::EnablePlayer() {
       if (auto* r = shadow->GetComponent<Renderer>()) r->SetEnabled(true);
   notControlling = true;
   dontSlowTime = SlowTimeBlock::ForNow;
-  StartSequence("MoveAndBlink");
+  StartSequence("MoveAndBlink", MoveAndBlink());
   if (SoundManager* s = Sound()) s->Play_PlaneResurrect();
 }
 
@@ -688,7 +688,7 @@ void PlaneManager::StartWeapon(SceneObject* weapon, float runTime, bool stopsGun
     else if (isBlades) s->Play_LaunchBlades();
     else if (isBomb) s->Play_LaunchBomb();
   }
-  StartSequence("TurnOffWeapon", Arg{runTime});
+  StartSequence("TurnOffWeapon", TurnOffWeapon(runTime));
   if (isBomb)
     if (Camera* main = Camera::Main())
       if (auto* shake = main->Object()->GetComponent<Animation>()) shake->Play();

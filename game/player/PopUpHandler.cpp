@@ -472,7 +472,7 @@ void PopUpHandler::CloseCurtain() const {
 void PopUpHandler::LoadMainScene() {
   Time::timeScale = 1;
   StopMusicAndBossSounds();
-  StartSequence("LoadMain");
+  StartSequence("LoadMain", LoadMain());
 }
 
 Task PopUpHandler::LoadMain() {
@@ -493,7 +493,7 @@ Task PopUpHandler::LoadMain() {
   popupType = PopupType::ConfirmationMessage;
 }
 
-void PopUpHandler::RestartGame() { StartSequence("Restart"); }
+void PopUpHandler::RestartGame() { StartSequence("Restart", Restart()); }
 
 Task PopUpHandler::Restart() {
   CloseCurtain();
@@ -525,10 +525,10 @@ Task PopUpHandler::Resume() {
   popupType = PopupType::Playing;
 }
 
-void PopUpHandler::ResumeGame() { StartSequence("Resume"); }
+void PopUpHandler::ResumeGame() { StartSequence("Resume", Resume()); }
 
 void PopUpHandler::ResumeGameFromPause() {
-  StartSequence("ResumeFromPause");
+  StartSequence("ResumeFromPause", ResumeFromPause());
   Time::timeScale = kSlowTimeScale;
   popupType = PopupType::SlowTime;
   // Back in slow time a touch must be able to fly on again.

@@ -12,6 +12,7 @@
 #include "engine/Content.h"
 #include "engine/Inspector.h"
 #include "engine/Layers.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -285,8 +286,8 @@ void Zorvik::Describe(engine::ClassBuilder<Zorvik>& c) {
   c.Field("dangerZone", &Zorvik::dangerZone);
   c.Field("dangerZoneBlinking", &Zorvik::dangerZoneBlinking);
   c.Field("invincible", &Zorvik::invincible);
-
   c.Field("stageText", &Zorvik::stageText);
+
   c.Op("TakeDamage", &Zorvik::TakeDamage);
   c.Op("Hit", &Zorvik::Hit);
   c.Op("AddHealth", &Zorvik::AddHealth);
@@ -432,7 +433,7 @@ void Zorvik::OnEnemyBullet(Collider2D& other) {
         if (auto* anim = rocket->GetComponent<Animation>()) anim->Play("Death");
         if (Component* homing = rocket->GetComponent("Homming")) {
           homing->SetEnabled(false);
-          homing->Call("AvoidAutoDestruction");
+          if (!homing->Call("AvoidAutoDestruction")) Log::Warning("Homming has no AvoidAutoDestruction");
         }
       }
       if (SoundManager* s = Sound()) s->Play_EnemyPlaneExplode();
@@ -540,12 +541,12 @@ void Zorvik::TakeDamage(int damage) {
     }
     SetHealthBar();
     SetArmorBar();
-    StartSequence("Hit");
+    StartSequence("Hit", Hit());
     return;
   }
   if (health - damage >= 1) {
     if (SoundManager* s = Sound()) s->Play_PlayerHit();
-    StartSequence("Hit");
+    StartSequence("Hit", Hit());
     health -= damage;
     SetHealthBar();
   } else {
@@ -560,8 +561,8 @@ void Zorvik::Die() {
   if (SoundManager* s = Sound()) s->Play_ZorvikExplode();
   if (Animation* a = zorvikAnimation.get()) a->Play("ZorvikDeath");
   PlaneManager* rig = PlaneManager::Instance();
-  if (rig) rig->StartSequence("TurnOffWeapon", Arg{0.0f});  // a running special weapon ends at once
-  StartSequence("MoveCameraSlowly", Arg{0.0f});                // the scroll stops gradually
+  if (rig) rig->StartSequence("TurnOffWeapon", rig->TurnOffWeapon(0.0f));  // a running special weapon ends at once
+  StartSequence("MoveCameraSlowly", MoveCameraSlowly(0.0f));  // the scroll stops gradually
   if (rig) rig->DisablePlayer();
   SetHealthBar();
   ++numberOfKills;
@@ -684,7 +685,7 @@ void Zorvik::NewPlane() {
   // A death clip still playing would hide the plane again once the respawn has shown it.
   if (Animation* a = zorvikAnimation.get()) a->Stop();
   if (PlaneManager* rig = PlaneManager::Instance()) rig->EnablePlayer();
-  StartSequence("MoveCameraSlowly", Arg{kRespawnScrollSpeed});
+  StartSequence("MoveCameraSlowly", MoveCameraSlowly(kRespawnScrollSpeed));
 }
 
 Task Zorvik::MoveCameraSlowly(float time) {
@@ -706,15 +707,15 @@ Task Zorvik::MoveCameraSlowly(float time) {
 
 void Zorvik::TurnOffShieldAnimation() {
   PlayState(indicatorShield, "IndicatorDeparting");
-  StartSequence("TurnOffShield");
+  StartSequence("TurnOffShield", TurnOffShield());
 }
 void Zorvik::TurnOffMagnetAnimation() {
   PlayState(indicatorMagnet, "IndicatorDeparting");
-  StartSequence("TurnOffMagnet");
+  StartSequence("TurnOffMagnet", TurnOffMagnet());
 }
 void Zorvik::TurnOffDoubleStarsAnimation() {
   PlayState(indicatorDoubleStars, "IndicatorDeparting");
-  StartSequence("TurnOffDoubleStars");
+  StartSequence("TurnOffDoubleStars", TurnOffDoubleStars());
 }
 
 Task Zorvik::TurnOffShield() {

@@ -1,6 +1,8 @@
 #include "tests/engine/EngineFixture.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 using namespace engine;
@@ -99,7 +101,7 @@ TEST_F(SequenceTest, StoppedByNameOrAllAtOnce) {
   Frames(10);
   EXPECT_EQ(Count("a"), 0);
   EXPECT_EQ(Count("b"), 1);
-  r->StartSequence("Pulse", Arg{0.1f});  // a registered sequence, by name
+  EXPECT_TRUE(r->StartSequence("Pulse", Arg{0.1f}));  // a registered sequence, by name
   r->StopAllSequences();
   Frames(10);
   EXPECT_EQ(Count("Owner.pulse-begin"), 1);
@@ -306,3 +308,20 @@ TEST_F(SequenceTest, AnErrorCanBeCaughtByTheAwaitingSequenceOrComesOutOfTheStart
                std::runtime_error);
   EXPECT_EQ(World::PendingSequenceCount(), 0u);
 }
+
+TEST_F(SequenceTest, ANonFiniteWaitIsAnError) {
+  Recorder* r = MakeRecorded("Owner")->GetComponent<Recorder>();
+  for (float bad : {std::nanf(""), std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(r->StartSequence(WaitThenNote(bad, "done")), std::invalid_argument);
+    EXPECT_THROW(r->StartSequence(WaitRealThenNote(bad, "done")), std::invalid_argument);
+  }
+  EXPECT_EQ(World::PendingSequenceCount(), 0u);
+}
+
+// A sequence operation taking a reference would read its caller's argument after the first wait.
+static_assert(kTakesArgumentsByValue<Task, float>);
+static_assert(kTakesArgumentsByValue<Task, std::string>);
+static_assert(!kTakesArgumentsByValue<Task, const std::string&>);
+static_assert(!kTakesArgumentsByValue<Task, float&&>);
+static_assert(kTakesArgumentsByValue<void, const std::string&>, "a call by name finishes before it returns");
