@@ -240,7 +240,7 @@ int DesktopApp::Run() {
   }
 
   World::SendAppQuit();
-  Settings::Flush();
+  (void)Settings::Flush();  // a failed write has warned, naming the file
   World::Reset();  // the objects' destroy callbacks run, and their sequences end
   return Launcher::kOk;
 }

@@ -114,7 +114,7 @@ int HeadlessRunner::Run() {
     WriteJson(options_.report, report, "report");
   }
   World::SendAppQuit();
-  Settings::Flush();
+  (void)Settings::Flush();  // a failed write has warned, naming the file
   World::Reset();  // the objects' destroy callbacks run, and their sequences end
   return Launcher::kOk;
 }

@@ -50,17 +50,19 @@ class Component : public Tracked {
   void CancelInvoke();
   bool IsInvoking(std::string_view op) const;
 
-  // Timed sequences. The named forms can be stopped by that name.
+  // Timed sequences. The named forms can be stopped by that name. Prefer StartSequence("Hit", Hit()):
+  // the compiler checks the function; a registered operation started by name is false (and warns)
+  // when there is none of that name, which must not go unnoticed.
   void StartSequence(Task task);
   void StartSequence(std::string_view name, Task task);
-  bool StartSequence(std::string_view op, Arg arg);  // a registered sequence operation, by name
-  bool StartSequence(std::string_view op) { return StartSequence(op, Arg{}); }
+  [[nodiscard]] bool StartSequence(std::string_view op, Arg arg);
+  [[nodiscard]] bool StartSequence(std::string_view op) { return StartSequence(op, Arg{}); }
   void StopSequence(std::string_view name);
   void StopAllSequences();
   bool IsRunningSequence(std::string_view name) const;
 
   // Runs a registered operation of this component by name; false when it has none.
-  bool Call(std::string_view op, const Arg& arg = {});
+  [[nodiscard]] bool Call(std::string_view op, const Arg& arg = {});
 
  protected:
   Component() = default;

@@ -22,6 +22,11 @@ namespace engine {
 template <class... P>
 using FirstArg = std::decay_t<std::tuple_element_t<0, std::tuple<P...>>>;
 
+// A timed sequence keeps its argument in its coroutine frame across waits only when it takes it by
+// value: a reference would point at the caller's Arg, gone at the first wait.
+template <class R, class... P>
+inline constexpr bool kTakesArgumentsByValue = !std::is_same_v<R, Task> || (!std::is_reference_v<P> && ...);
+
 template <class T>
 class ClassBuilder {
  public:
@@ -45,6 +50,7 @@ class ClassBuilder {
   template <class R, class... P>
   ClassBuilder& Op(std::string name, R (T::*fn)(P...)) {
     static_assert(sizeof...(P) <= 1, "operations called by name take at most one argument");
+    static_assert(kTakesArgumentsByValue<R, P...>, "a timed sequence takes its argument by value");
     OpInfo op;
     op.name = name;
     if constexpr (std::is_same_v<R, Task>) {

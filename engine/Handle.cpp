@@ -1,5 +1,8 @@
 #include "engine/Handle.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace engine {
 
 // Never destroyed: objects held by other statics (the template cache) are destroyed at exit, maybe
@@ -11,6 +14,11 @@ std::vector<Tracked::Slot>& Tracked::Slots() {
 std::vector<uint32_t>& Tracked::FreeSlots() {
   static auto* free = new std::vector<uint32_t>;
   return *free;
+}
+
+void DereferencedDeadRef() {
+  std::fputs("zorvik: a Ref was dereferenced while null or after its object was destroyed\n", stderr);
+  std::abort();
 }
 
 Tracked::Tracked() {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+[[noreturn]] void DereferencedDeadRef();
+
 class Tracked {
  public:
   uint32_t HandleSlot() const { return slot_; }
@@ -51,13 +53,19 @@ class Ref {
     const auto& s = Tracked::Slots()[slot_];
     return s.generation == generation_ ? static_cast<T*>(s.ptr) : nullptr;
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // A null or dead handle stops the program here, with a message, rather than at some later crash.
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* p) const { return get() == p; }
 
  private:
+  T* Checked() const {
+    T* p = get();
+    if (!p) DereferencedDeadRef();
+    return p;
+  }
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;  // 0 is the null handle
 };

@@ -8,6 +8,7 @@ Log::Sink sink = Log::Sink::Stderr;
 std::FILE* file = nullptr;
 bool capturing = false;
 std::vector<std::string> captured;
+Log::WarningHook warningHook = nullptr;
 
 void Write(std::string_view prefix, std::string_view text) {
   if (capturing) captured.emplace_back(std::string(prefix) + std::string(text));
@@ -19,7 +20,11 @@ void Write(std::string_view prefix, std::string_view text) {
 }  // namespace
 
 void Log::Line(std::string_view text) { Write("", text); }
-void Log::Warning(std::string_view text) { Write("warning: ", text); }
+void Log::Warning(std::string_view text) {
+  Write("warning: ", text);
+  if (warningHook) warningHook(text);
+}
+void Log::OnWarning(WarningHook hook) { warningHook = hook; }
 
 void Log::ToStderr() { sink = Sink::Stderr; }
 void Log::ToFile(const std::string& path) {

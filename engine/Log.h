@@ -13,6 +13,10 @@ class Log {
   static void Line(std::string_view text);
   static void Warning(std::string_view text);  // the same log, with a "warning: " prefix
 
+  // Also called with every warning's text, whatever the sink (tests fail on warnings they did not expect).
+  using WarningHook = void (*)(std::string_view text);
+  static void OnWarning(WarningHook hook);  // nullptr: none
+
   static void ToStderr();
   static void ToFile(const std::string& path);
   static void Silence();

@@ -1,6 +1,8 @@
 #include "engine/SceneObject.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/ClassInfo.h"
 #include "engine/Layers.h"
@@ -65,7 +67,13 @@ static Vector3 Divide(Vector3 a, Vector3 b) {
   return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
 }
 
+void SceneObject::ThrowNonFinite(Vector3 p, const char* setter) const {
+  throw std::invalid_argument(std::string(setter) + " on " + Path() + ": the position is not finite (" +
+                              std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")");
+}
+
 void SceneObject::SetPosition(Vector3 world) {
+  RejectNonFinite(world, "SetPosition");
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
@@ -145,6 +153,15 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
   return const_cast<SceneObject*>(at);
 }
 
+SceneObject* SceneObject::FindBelow(std::string_view name) const {
+  for (SceneObject* c : children_) {
+    if (c->destroyed_) continue;
+    if (c->name == name) return c;
+    if (SceneObject* o = c->FindBelow(name)) return o;
+  }
+  return nullptr;
+}
+
 int SceneObject::SiblingIndex() const {
   if (!parent_) return 0;
   auto& sib = parent_->children_;
@@ -184,7 +201,7 @@ void SceneObject::SendMessage(std::string_view op, const Arg& arg) {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
     if (c->Destroyed()) continue;
-    c->Call(op, arg);
+    (void)c->Call(op, arg);  // a message goes to whichever components have the operation
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, collision layer, active flag, transform, children and components.
 // Objects are made by the world (from content or templates) and removed at the end of a frame.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,7 +37,10 @@ class SceneObject : public Tracked {
 
   // Transform. Rotations are quaternions; the Euler forms are in degrees.
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    RejectNonFinite(p, "SetLocalPosition");
+    localPosition_ = p;
+  }
   Quaternion LocalRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q) { localRotation_ = q; }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
@@ -61,7 +65,9 @@ class SceneObject : public Tracked {
   int ChildCount() const { return int(children_.size()); }
   SceneObject* Child(int index) const;  // null when out of range
   const std::vector<SceneObject*>& Children() const { return children_; }
-  SceneObject* FindChild(std::string_view path) const;  // "A/B/C", active or not
+  [[nodiscard]] SceneObject* FindChild(std::string_view path) const;  // "A/B/C", active or not
+  // The first object of that name at any depth below this one (depth first), active or not.
+  [[nodiscard]] SceneObject* FindBelow(std::string_view name) const;
   int SiblingIndex() const;
   std::string Path() const;  // "Root/Child/Grandchild"
   SceneObject* Root();
@@ -104,6 +110,12 @@ class SceneObject : public Tracked {
   friend class ContentBuilder;
   friend class Content;
   void RefreshActive(bool parentActive);
+  // Positions come from arithmetic that can go wrong (a division by zero); a NaN would hide the
+  // object and poison everything placed relative to it, so it is refused where it enters.
+  void RejectNonFinite(Vector3 p, const char* setter) const {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) ThrowNonFinite(p, setter);
+  }
+  [[noreturn]] void ThrowNonFinite(Vector3 p, const char* setter) const;
   void Pose(Vector3& pos, Quaternion& rot, Vector3& scale) const;
 
   Vector3 localPosition_;

@@ -23,7 +23,7 @@ class Settings {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   // Writes the store; false (and a warning naming the file) when it could not be written.
-  static bool Flush();
+  [[nodiscard]] static bool Flush();
 
   // Tests: an empty store that never touches the disk.
   static void UseMemoryOnly();

@@ -1,5 +1,9 @@
 #include "engine/Task.h"
 
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
 #include "engine/Time.h"
 
 namespace engine {
@@ -41,14 +45,30 @@ void detail::SuspendOn(Task::Handle h, Wait&& w) {
   root->wait = std::move(w);
 }
 
+namespace {
+float Finite(float s, const char* what) {
+  if (!std::isfinite(s)) throw std::invalid_argument(std::string(what) + ": the time is not finite (" + std::to_string(s) + ")");
+  return s;
+}
+}  // namespace
+
+WaitSeconds::WaitSeconds(float s) : seconds(Finite(s, "WaitSeconds")) {}
+WaitRealSeconds::WaitRealSeconds(float s) : seconds(Finite(s, "WaitRealSeconds")) {}
+
 void WaitSeconds::await_suspend(Task::Handle h) {
+  since = Time::time;
   detail::SuspendOn(h, Wait{Wait::Kind::Scaled, Time::time + seconds, 0, nullptr});
 }
 void WaitRealSeconds::await_suspend(Task::Handle h) {
+  since = Time::unscaledTime;
   detail::SuspendOn(h, Wait{Wait::Kind::Real, Time::unscaledTime + seconds, 0, nullptr});
 }
-void NextFrame::await_suspend(Task::Handle h) { detail::SuspendOn(h, Wait{Wait::Kind::Frame, 0, 0, nullptr}); }
+void NextFrame::await_suspend(Task::Handle h) {
+  since = Time::time;
+  detail::SuspendOn(h, Wait{Wait::Kind::Frame, 0, 0, nullptr});
+}
 void WaitUntil::await_suspend(Task::Handle h) {
+  since = Time::time;
   detail::SuspendOn(h, Wait{Wait::Kind::Until, 0, 0, std::move(condition)});
 }
 

@@ -1,6 +1,8 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <exception>
+#include <stdexcept>
 
 #include "engine/ClassInfo.h"
 #include "engine/Content.h"
@@ -16,6 +18,8 @@ struct Sequence {
   Ref<Component> owner;
   uint32_t epoch;
   std::string name;
+  Ref<Task::promise_type> parent;  // a child's: the root of the sequence that started it
+  bool child = false;
   bool dead = false;
 };
 
@@ -60,6 +64,27 @@ State& S() {
 bool Due(double due, double now) { return now + kTimeEpsilon >= due; }
 
 bool Runnable(const Component* c) { return c->IsActiveAndEnabled(); }
+
+bool ParentEnded(const Sequence& q) {
+  if (!q.child) return false;
+  const Task::promise_type* p = q.parent.get();
+  return !p || p->ended;
+}
+
+// Children come after their parents in the list, so one pass in order ends a whole family.
+void End(Sequence& q) {
+  q.dead = true;
+  S().deadSequences = true;
+  if (q.root) q.root.promise().ended = true;
+}
+
+// An error thrown inside a sequence ends the frame as any other would; the log says where it came from.
+[[noreturn]] void Rethrow(const Sequence& q, std::exception_ptr e) {
+  const Component* c = q.owner.get();
+  Log::Line("a timed sequence" + (q.name.empty() ? std::string() : " " + q.name) + " of " +
+            (c && c->Object() ? c->Object()->Path() : std::string("?")) + " ended on an error");
+  std::rethrow_exception(e);
+}
 
 }  // namespace
 
@@ -304,8 +329,7 @@ void World::RemoveDestroyed() {
 
   if (s.deadSequences) {
     for (auto& q : s.sequences) {
-      Component* c = q.owner.get();
-      if (!q.dead && (!c || c->dead_ || c->lifeEpoch_ != q.epoch)) q.dead = true;
+      if (!q.dead && (OwnerGone(q.owner.get(), q.epoch) || ParentEnded(q))) End(q);
       if (q.dead && q.root) {
         q.root.destroy();
         q.root = {};
@@ -368,7 +392,9 @@ SceneObject* World::Find(std::string_view nameOrPath) {
 
 // ---- sequences and delayed calls ----
 
-void World::AddSequence(Component* owner, std::string_view name, Task task) {
+bool World::OwnerGone(const Component* c, uint32_t epoch) { return !c || c->dead_ || c->lifeEpoch_ != epoch; }
+
+void World::AddSequence(Component* owner, std::string_view name, Task task, Task::promise_type* parent) {
   if (!task.Valid()) return;
   if (!owner->object_ || !owner->object_->activeInHierarchy_ || owner->dead_) {
     Log::Warning("a timed sequence was started on an inactive object (" +
@@ -378,15 +404,28 @@ void World::AddSequence(Component* owner, std::string_view name, Task task) {
   State& s = S();
   Task::Handle h = task.Release();
   h.promise().leaf = h;
-  s.sequences.push_back({h, owner, owner->lifeEpoch_, std::string(name)});
+  s.sequences.push_back({h, owner, owner->lifeEpoch_, std::string(name), parent, parent != nullptr});
   size_t index = s.sequences.size() - 1;
   h.resume();  // runs now up to its first wait
-  if (h.done()) s.sequences[index].dead = s.deadSequences = true;
+  if (h.done()) {
+    End(s.sequences[index]);
+    if (std::exception_ptr e = h.promise().exception) Rethrow(s.sequences[index], e);
+  }
+}
+
+void detail::StartChildOf(Task::Handle h, Task&& task) {
+  Task::promise_type* parent = h.promise().root;
+  for (auto& q : S().sequences)
+    if (!q.dead && q.root && &q.root.promise() == parent) {
+      World::AddSequence(q.owner.get(), {}, std::move(task), parent);
+      return;
+    }
+  throw std::logic_error("StartChild: the awaiting sequence is not run by the world");
 }
 
 void World::StopSequences(const Component* owner, std::string_view name, bool all) {
   for (auto& q : S().sequences)
-    if (!q.dead && q.owner == owner && (all || q.name == name)) q.dead = S().deadSequences = true;
+    if (!q.dead && q.owner == owner && (all || q.name == name)) End(q);
 }
 
 bool World::HasSequence(const Component* owner, std::string_view name) {
@@ -400,9 +439,8 @@ void World::RunSequences() {
   for (size_t i = 0, n = s.sequences.size(); i < n; ++i) {
     Sequence& q = s.sequences[i];
     if (q.dead) continue;
-    Component* c = q.owner.get();
-    if (!c || c->dead_ || c->lifeEpoch_ != q.epoch) {
-      q.dead = s.deadSequences = true;
+    if (OwnerGone(q.owner.get(), q.epoch) || ParentEnded(q)) {
+      End(q);
       continue;
     }
     auto& p = q.root.promise();
@@ -418,14 +456,19 @@ void World::RunSequences() {
     if (!due) continue;
     Task::Handle root = q.root;
     p.leaf.resume();  // may add sequences: q is not used after this
-    if (root.done()) s.sequences[i].dead = s.deadSequences = true;
+    if (root.done()) {
+      End(s.sequences[i]);
+      if (std::exception_ptr e = root.promise().exception) Rethrow(s.sequences[i], e);
+    }
   }
   if (s.deadSequences) {
-    for (auto& q : s.sequences)
+    for (auto& q : s.sequences) {
+      if (!q.dead && ParentEnded(q)) End(q);  // started by a sequence that ended in this pass
       if (q.dead && q.root) {
         q.root.destroy();
         q.root = {};
       }
+    }
     std::erase_if(s.sequences, [](const Sequence& q) { return q.dead; });
     s.deadSequences = false;
   }

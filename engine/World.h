@@ -51,8 +51,8 @@ class World {
   static void KeepOnLoad(SceneObject* object);
 
   // The first active object of that name, or at that path from a root ("MenuHolder/Menu").
-  static SceneObject* Find(std::string_view nameOrPath);
-  template <class T> static T* FindObjectOf() {
+  [[nodiscard]] static SceneObject* Find(std::string_view nameOrPath);
+  template <class T> [[nodiscard]] static T* FindObjectOf() {
     for (SceneObject* r : Roots())
       if (r->ActiveInHierarchy())
         if (T* t = r->GetComponentInChildren<T>()) return t;
@@ -80,6 +80,7 @@ class World {
   friend class SceneObject;
   friend class Scenes;
   friend class Content;
+  friend void detail::StartChildOf(Task::Handle h, Task&& task);
   static std::vector<SceneObject*>& MutableRoots();
   static void TakeIn(SceneObject* root, SceneObject* parent);
   static SceneObject* Place(SceneObject* copy, Vector3 position, Quaternion rotation, SceneObject* parent);
@@ -98,7 +99,9 @@ class World {
   static void LoadSceneNow(int sceneIndex);
 
   // sequences and delayed calls
-  static void AddSequence(Component* owner, std::string_view name, Task task);
+  static void AddSequence(Component* owner, std::string_view name, Task task,
+                          Task::promise_type* parent = nullptr);
+  static bool OwnerGone(const Component* owner, uint32_t epoch);
   static void StopSequences(const Component* owner, std::string_view name, bool all);
   static bool HasSequence(const Component* owner, std::string_view name);
   static void AddCall(Component* target, std::string_view op, float delay, float rate);

@@ -32,7 +32,7 @@ void Blades::RotationOfBlades() {
                            Quaternion::AngleAxis(speedOfRotation * Time::deltaTime, {0, 0, 1}));
 }
 
-void Blades::Activate() { StartSequence("SetStartPositionsOfBlades"); }
+void Blades::Activate() { StartSequence("SetStartPositionsOfBlades", SetStartPositionsOfBlades()); }
 
 void Blades::PlayChildAnimations(bool play) {
   for (int i = 0; i < NumberOfChildren; ++i)
@@ -54,24 +54,20 @@ void Blades::MoveBlades(const Vector3 (&targets)[4], float fraction) {
 Task Blades::SetStartPositionsOfBlades() {
   const float d = diameterOfRotation;
   const Vector3 spread[4] = {{-d, 0, 0}, {0, d, 0}, {d, 0, 0}, {0, -d, 0}};
-  for (float t = 0; t < duration;) {
+  co_await ForSeconds(duration, [&](float t) {
     PlayChildAnimations(true);
     MoveBlades(spread, t / duration);
-    t += Time::deltaTime;
-    co_await NextFrame();
-  }
+  });
   rotationActive = true;
-  StartSequence("DeactivateBlades");
+  StartSequence("DeactivateBlades", DeactivateBlades());
 }
 
 Task Blades::DeactivateBlades() {
   co_await WaitSeconds(Zorvik::bladesDuration);
   rotationActive = false;
   const Vector3 centre[4] = {};
-  for (float t = 0; t < duration;) {
+  co_await ForSeconds(duration, [&](float t) {
     PlayChildAnimations(false);
     MoveBlades(centre, t / duration);
-    t += Time::deltaTime;
-    co_await NextFrame();
-  }
+  });
 }

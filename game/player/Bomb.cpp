@@ -29,7 +29,7 @@ void Bomb::OnTriggerEnter(Collider2D& col) {
   } else {
     other->SendMessage("ResetBullet");
   }
-  if (Object()->tag == "Shield") StartSequence("ShieldHit");
+  if (Object()->tag == "Shield") StartSequence("ShieldHit", ShieldHit());
 }
 
 void Bomb::ShowShieldHit(bool on) {
@@ -40,7 +40,7 @@ void Bomb::ShowShieldHit(bool on) {
 Task Bomb::ShieldHit() {
   ShowShieldHit(true);
   co_await NextFrame();
-  StartSequence("ShieldHitOff");
+  StartSequence("ShieldHitOff", ShieldHitOff());
 }
 
 Task Bomb::ShieldHitOff() {

@@ -67,7 +67,7 @@ void DrawCurve::Update() {
   }
 }
 
-void DrawCurve::Pozovi() { StartSequence("Test"); }
+void DrawCurve::Pozovi() { StartSequence("Test", Test()); }
 
 Task DrawCurve::Test() {
   co_await WaitSeconds(kLaunchDelay);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ContentCheck.h"
 #include "engine/Inspector.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -86,6 +87,28 @@ Vector3 PointerWorld() {
 }
 
 SoundManager* Sound() { return SoundManager::Instance(); }
+
+// Gun models below the rig's first child, by upgrade level, and the bullet pools built by level.
+constexpr int kTopGunLevel = 10;
+constexpr const char* kMainGunModels[] = {"GunsHolder/MainGuns/Level1", "GunsHolder/MainGuns/Level2",
+                                          "GunsHolder/MainGuns/Level3", "GunsHolder/MainGuns/Level4"};
+constexpr const char* kWingGunModels[] = {"GunsHolder/WingGuns/Level1", "GunsHolder/WingGuns/Level2",
+                                          "GunsHolder/WingGuns/Level3"};
+constexpr const char* kSideGunModel = "GunsHolder/SideGuns";
+const char* MainGunModel(int level) { return kMainGunModels[level == 0 ? 0 : level <= 3 ? 1 : level <= 7 ? 2 : 3]; }
+const char* WingGunModel(int level) { return kWingGunModels[level <= 3 ? 0 : level <= 7 ? 1 : 2]; }
+
+// Every level's pool and model, so content missing one fails when the stage opens, not at that level.
+void CheckGunContent(const SceneObject& rig) {
+  ContentCheck::RequireNumberedTemplates("PlaneManager", "Bullets/BulletPool", 0, kTopGunLevel);
+  ContentCheck::RequireNumberedTemplates("PlaneManager", "Bullets/WingBulletPool", 1, kTopGunLevel);
+  ContentCheck::RequireNumberedTemplates("PlaneManager", "Bullets/SideBulletPool", 1, kTopGunLevel);
+  const SceneObject* first = rig.Child(0);
+  if (!first) return;
+  for (const char* model : kMainGunModels) ContentCheck::RequireChild("PlaneManager", *first, model);
+  for (const char* model : kWingGunModels) ContentCheck::RequireChild("PlaneManager", *first, model);
+  ContentCheck::RequireChild("PlaneManager", *first, kSideGunModel);
+}
 
 }  // namespace
 
@@ -177,6 +200,7 @@ void PlaneManager::ResetStatics() {
 
 void PlaneManager::OnCreate() {
   if (SceneObject* first = Object()->Child(0)) planeChild = first->FindChild("Zorvik");
+  CheckGunContent(*Object());
 }
 
 void PlaneManager::Start() {
@@ -199,7 +223,7 @@ void PlaneManager::Start() {
     sideFirePosition = first->FindChild("SideFirePosition");
   }
   gameActive = false;
-  dontSlowTime = 1;
+  dontSlowTime = SlowTimeBlock::ForNow;
   if (Settings::HasKey("ControlType")) controlType = Settings::GetInt("ControlType");
 }
 
@@ -234,27 +258,27 @@ void PlaneManager::BackKey() {
   PopUpHandler* popups = PopUpHandler::Instance();
   if (!popups || popups->bossDestroyed) return;
   switch (PopUpHandler::popupType) {
-    case 0:
-      if (dontSlowTime != 0) return;
+    case PopupType::Playing:
+      if (dontSlowTime != SlowTimeBlock::None) return;
       Time::timeScale = 0;
       menuIsActive = true;
       popups->ShowPauseScreen();
       return;
-    case 1:
+    case PopupType::SlowTime:
       menuIsActive = true;
       popups->ShowPauseScreen();
       return;
-    case 2: popups->ResumeGameFromPause(); return;
-    case 3: popups->ShowGameOverScreen(); return;
-    case 4:
+    case PopupType::Pause: popups->ResumeGameFromPause(); return;
+    case PopupType::KeepPlaying: popups->ShowGameOverScreen(); return;
+    case PopupType::GameOver:
       if (TitleGUI* ads = TitleGUI::Instance()) {
         ads->onLoadPlacement2();
         ads->onPlayPlacement2();
       }
       popups->LoadMainScene();
       return;
-    case 5: popups->CloseConfirmationMessagePopup(); return;
-    case 6: popups->CloseNoVideoAvailablePopUp(); return;
+    case PopupType::ConfirmationMessage: popups->CloseConfirmationMessagePopup(); return;
+    case PopupType::NoVideo: popups->CloseNoVideoAvailablePopUp(); return;
     default: return;
   }
 }
@@ -284,7 +308,7 @@ void PlaneManager::Press() {
     if (ui && !ui->normalTime) {
       if (!menuIsActive) ui->normalTime = true;
       pressedAndHold = true;
-      if (!normalTime && !menuIsActive) StartSequence("NormalTime", Arg{kPressToNormalTime});
+      if (!normalTime && !menuIsActive) StartSequence("NormalTime", NormalTime(kPressToNormalTime));
     }
     if (controlType == 1) {
       Vector3 w = PointerWorld();
@@ -310,7 +334,7 @@ void PlaneManager::Press() {
       if (auto* box = circle->GetComponent<BoxCollider>()) box->SetEnabled(false);
       if (auto* anim = circle->GetComponent<Animation>()) anim->Play("StartCircleDisappear_Animation");
     }
-    if (popups) popups->StartSequence("Resume");
+    if (popups) popups->StartSequence("Resume", popups->Resume());
     Invoke("StartCircleDissapear", kStartCircleGone);
     StartPlaying();
   }
@@ -362,7 +386,7 @@ void PlaneManager::Release() {
   }
   releasedItem = RaycastFunction(Input::PointerPosition());
   pressedAndHold = false;
-  if (dontSlowTime == 0) {
+  if (dontSlowTime == SlowTimeBlock::None) {
     normalTime = false;
     StopSequence("NormalTime");
   }
@@ -380,7 +404,7 @@ void PlaneManager::Release() {
   }
   if (gameActive) {
     previousEndX = startX = endX = startY = endY = 0;
-    if (isShooting && dontSlowTime == 0 && !menuIsActive) {
+    if (isShooting && dontSlowTime == SlowTimeBlock::None && !menuIsActive) {
       if (Interface* ui = Interface::Instance()) ui->normalTime = false;
       menuIsActive = false;
       Time::timeScale = kSlowTimeScale;
@@ -417,12 +441,12 @@ void PlaneManager::StartPlaying() {
     World::Destroy(hangar, kShopAndCloudsGone);
   }
   isShooting = true;
-  PopUpHandler::popupType = 0;
+  PopUpHandler::popupType = PopupType::Playing;
   Invoke("CanSlowTime", kSlowTimeBlock);
 }
 
 void PlaneManager::CanSlowTime() {
-  if (dontSlowTime == 1) dontSlowTime = 0;
+  if (dontSlowTime == SlowTimeBlock::ForNow) dontSlowTime = SlowTimeBlock::None;
 }
 
 Task PlaneManager::NormalTime(float time) {
@@ -435,12 +459,12 @@ Task PlaneManager::NormalTime(float time) {
 
 void PlaneManager::NormalTimeAfterWeaponUse() {
   normalTime = true;
-  if (Interface* ui = Interface::Instance()) ui->StartSequence("NormalTime");
+  if (Interface* ui = Interface::Instance()) ui->StartSequence("NormalTime", ui->NormalTime());
   Time::timeScale = 1;
   menuIsActive = false;
   if (PopUpHandler* popups = PopUpHandler::Instance())
     if (MenuManager* menus = popups->menuMngr.get()) menus->ShowMenu(popups->resume.get());
-  PopUpHandler::popupType = 0;
+  PopUpHandler::popupType = PopupType::Playing;
 }
 
 void PlaneManager::ResetCoordinates() {
@@ -461,8 +485,8 @@ void PlaneManager::EnablePlayer() {
     if (SceneObject* shadow = first->FindChild("PlaneShadow"))
       if (auto* r = shadow->GetComponent<Renderer>()) r->SetEnabled(true);
   notControlling = true;
-  dontSlowTime = 1;
-  StartSequence("MoveAndBlink");
+  dontSlowTime = SlowTimeBlock::ForNow;
+  StartSequence("MoveAndBlink", MoveAndBlink());
   if (SoundManager* s = Sound()) s->Play_PlaneResurrect();
 }
 
@@ -491,8 +515,7 @@ Task PlaneManager::MoveAndBlink() {
 
   int i = 0;
   bool visible = false, arrived = false;
-  float t = 0;
-  for (;;) {
+  co_await ForSeconds(kBlinkSeconds, [&](float) {
     Vector3 p = rig->Position();
     if (!(p == target) && !arrived) {
       p = MoveTowards(p, target, kRespawnStep);  // per frame: the climb back is not slowed by slow time
@@ -505,10 +528,7 @@ Task PlaneManager::MoveAndBlink() {
       visible = !visible;
     }
     ++i;
-    t += Time::deltaTime / kBlinkSeconds;
-    if (t >= 1) break;
-    co_await NextFrame();
-  }
+  });
 
   show(true);
   notControlling = false;
@@ -558,21 +578,16 @@ void PlaneManager::DetermineGunsAndArmorLevel() {
 
   const int mainLvl = Zorvik::mainGunLvl;
   bulletPool = World::Instantiate("Bullets/BulletPool" + std::to_string(mainLvl));
-  activeMainGuns = showModel(mainLvl == 0   ? "GunsHolder/MainGuns/Level1"
-                             : mainLvl <= 3 ? "GunsHolder/MainGuns/Level2"
-                             : mainLvl <= 7 ? "GunsHolder/MainGuns/Level3"
-                                            : "GunsHolder/MainGuns/Level4");
+  activeMainGuns = showModel(MainGunModel(mainLvl));
 
   const int wingLvl = Zorvik::wingGunLvl;
   if (wingLvl >= 1) {
     wingBulletPool = World::Instantiate("Bullets/WingBulletPool" + std::to_string(wingLvl));
-    activeWingGuns = showModel(wingLvl <= 3   ? "GunsHolder/WingGuns/Level1"
-                               : wingLvl <= 7 ? "GunsHolder/WingGuns/Level2"
-                                              : "GunsHolder/WingGuns/Level3");
+    activeWingGuns = showModel(WingGunModel(wingLvl));
   }
   if (Zorvik::sideGunLvl >= 1) {
     sideBulletPool = World::Instantiate("Bullets/SideBulletPool" + std::to_string(Zorvik::sideGunLvl));
-    activeSideGuns = showModel("GunsHolder/SideGuns");
+    activeSideGuns = showModel(kSideGunModel);
   }
 
   fireRate -= kFireRateStepPerLevel * float(mainLvl);
@@ -660,7 +675,8 @@ void PlaneManager::StartBomb() { StartWeapon(weaponBomb.get(), kBombRun, true, t
 void PlaneManager::StartWeapon(SceneObject* weapon, float runTime, bool stopsGuns, bool playLaunchSound) {
   if (!weapon) return;
   const bool isBomb = weapon == weaponBomb.get(), isBlades = weapon == weaponBlades.get();
-  if (dontSlowTime != 2) dontSlowTime = 1;  // after a boss died the block stays until the next stage
+  // After a boss died the block stays until the next stage.
+  if (dontSlowTime != SlowTimeBlock::UntilNextStage) dontSlowTime = SlowTimeBlock::ForNow;
   activeWeapon = weapon;
   if (stopsGuns) isShooting = false;
   if (isBomb) weapon->SetPosition(Object()->Position());
@@ -672,7 +688,7 @@ void PlaneManager::StartWeapon(SceneObject* weapon, float runTime, bool stopsGun
     else if (isBlades) s->Play_LaunchBlades();
     else if (isBomb) s->Play_LaunchBomb();
   }
-  StartSequence("TurnOffWeapon", Arg{runTime});
+  StartSequence("TurnOffWeapon", TurnOffWeapon(runTime));
   if (isBomb)
     if (Camera* main = Camera::Main())
       if (auto* shake = main->Object()->GetComponent<Animation>()) shake->Play();
@@ -701,5 +717,5 @@ Task PlaneManager::TurnOffWeapon(float time) {
   // A weapon started meanwhile replaced the running one; this end ends the newer one.
   if (SceneObject* running = activeWeapon.get(); running && running->ActiveSelf()) running->SetActive(false);
   activeWeapon = nullptr;
-  if (dontSlowTime == 1) dontSlowTime = 0;
+  if (dontSlowTime == SlowTimeBlock::ForNow) dontSlowTime = SlowTimeBlock::None;
 }

@@ -14,6 +14,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Singleton.h"
+#include "game/player/PlayStates.h"
 
 namespace engine {
 class Camera;
@@ -43,7 +44,7 @@ class PlaneManager : public engine::Component, public engine::Singleton<PlaneMan
   engine::Ref<engine::SceneObject> bounds;  // "Bounds"
   int bulletIndex = 0, wingBulletIndex = 0, sideBulletIndex = 0;  // pool cursors
   engine::Ref<engine::Camera> guiCamera;    // draws the interface
-  int dontSlowTime = 0;  // 0 allows slow time and the back-key pause; 1 the short block; 2 after a boss dies
+  SlowTimeBlock dontSlowTime = SlowTimeBlock::None;  // also blocks the back-key pause in play
   engine::Ref<engine::SceneObject> activeWeapon;  // the running special weapon, empty when none runs
   engine::Ref<engine::SceneObject> weaponLaser, weaponTesla, weaponBlades, weaponBomb;  // set in the scene
   float planeBoundsLeft = 0, planeBoundsRight = 0;  // x range of the plane
@@ -76,7 +77,7 @@ class PlaneManager : public engine::Component, public engine::Singleton<PlaneMan
   bool ReturnGameActive() const { return gameActive; }
   bool ReturnNormalTime() const { return normalTime; }
   bool ReturnMenuIsActive() const { return menuIsActive; }
-  int ReturnDontSlowTime() const { return dontSlowTime; }
+  int ReturnDontSlowTime() const { return int(dontSlowTime); }
 
   // Guns.
   void DetermineGunsAndArmorLevel();

@@ -24,6 +24,9 @@ constexpr std::array<int Uzengije::*, PlaneRecords::kUzengijeFields> kUzengijeOr
 
 constexpr int kMaxLevel = 10;
 
+// A write that fails has warned, naming the file; play goes on with the records in memory.
+void FlushStore() { (void)Settings::Flush(); }
+
 template <class R, size_t N>
 std::string EncodeFields(const char* key, const R& r, const std::array<int R::*, N>& order,
                          const std::array<int, N>& offsets) {
@@ -89,7 +92,7 @@ void KeepAside(const std::string& key, const std::string& text, const std::strin
     if (fresh || Settings::GetString(aside) == text) {
       if (fresh) {
         Settings::SetString(aside, text);
-        Settings::Flush();
+        FlushStore();
       }
       Log::Warning("saved record \"" + key + "\" is unreadable (" + problem + "); its text is kept under \"" +
                    aside + "\" and the record counts as missing");
@@ -132,14 +135,14 @@ std::optional<Uzengije> PlaneRecords::ReadUzengije() { return ReadRecord<Uzengij
 
 void PlaneRecords::WriteSarma(const Sarma& r) {
   Settings::SetString(kSarmaKey, Encode(r));
-  Settings::Flush();
+  FlushStore();
 }
 void PlaneRecords::WriteUzengije(const Uzengije& r) {
   Settings::SetString(kUzengijeKey, Encode(r));
-  Settings::Flush();
+  FlushStore();
 }
 void PlaneRecords::WriteBoth(const Sarma& s, const Uzengije& u) {
   Settings::SetString(kSarmaKey, Encode(s));
   Settings::SetString(kUzengijeKey, Encode(u));
-  Settings::Flush();
+  FlushStore();
 }

@@ -95,14 +95,6 @@ void TakeAwayStars(int n) {
   if (Zorvik* plane = Zorvik::Instance()) plane->TakeAwayStars(n);
 }
 
-SceneObject* FindBelow(SceneObject* o, std::string_view name) {
-  for (SceneObject* c : o->Children()) {
-    if (c->name == name) return c;
-    if (SceneObject* found = FindBelow(c, name)) return found;
-  }
-  return nullptr;
-}
-
 void SetActive(SceneObject* o, bool on) {
   if (o) o->SetActive(on);
 }
@@ -159,13 +151,13 @@ void PopUpHandler::Describe(ClassBuilder<PopUpHandler>& c) {
   c.Op("ShowInterstitial", &PopUpHandler::ShowInterstitial);
   c.Op("ProgresQuitChange", &PopUpHandler::ProgresQuitChange);
   Inspector::AddStatics("PopUpHandler", [] {
-    return nlohmann::json{{"popupType", popupType}, {"gameStarted", gameStarted}};
+    return nlohmann::json{{"popupType", int(popupType)}, {"gameStarted", gameStarted}};
   });
 }
 
 void PopUpHandler::ResetStatics() {
   gameStarted = false;
-  popupType = 5;
+  popupType = PopupType::ConfirmationMessage;
 }
 
 // ---- setup ----
@@ -195,7 +187,7 @@ void PopUpHandler::Start() {
 
 void PopUpHandler::Update() {
   // A rewarded video that becomes ready while the keep-playing screen is up is offered there.
-  if (popupType != 3 || videoReady) return;
+  if (popupType != PopupType::KeepPlaying || videoReady) return;
   if (TitleGUI* ads = TitleGUI::Instance(); ads && ads->IsReady(TitleGUI::kRewarded)) IsKeepPlayingVideoAvailable(true);
 }
 
@@ -215,13 +207,13 @@ void PopUpHandler::Show(const Ref<Menu>& menu) {
 
 void PopUpHandler::ShowMenu() {
   Show(resume);
-  popupType = 0;
+  popupType = PopupType::Playing;
 }
 
 void PopUpHandler::ShowPauseScreen() {
   if (PlaneManager* pm = PlaneManager::Instance()) pm->menuIsActive = true;
   Show(pauseMenu);
-  popupType = 2;
+  popupType = PopupType::Pause;
   Time::timeScale = 0;
 }
 
@@ -239,7 +231,7 @@ void PopUpHandler::ShowSlowTimeScreen() {
 void PopUpHandler::ShowKeepPlayingScreen() {
   Time::timeScale = 1;
   Show(keepPlayingMenu);
-  popupType = 3;
+  popupType = PopupType::KeepPlaying;
   SetText("CurrentStarsTextKeep", Zorvik::stars);
   SetText("StarsNumberTextKeepPlaying", CalculateStarsForKeepPlaying());
   // Fetch the rewarded video now, so it can be offered (Update) and starts at once when asked for.
@@ -262,31 +254,31 @@ void PopUpHandler::ShowGameOverScreen() {
     if (SceneObject* holder = FindNamed("HighScoreHolder"))
       if (SceneObject* stamp = holder->FindChild("AnimationHolder"))
         if (auto* anim = stamp->GetComponent<Animation>()) anim->Play();
-  popupType = 4;
+  popupType = PopupType::GameOver;
   SetText("GameOverScoreText", Zorvik::score);
   if (SoundManager* s = Sound()) s->Play_GameOver();
 }
 
 void PopUpHandler::OpenConfirmationMessagePopup() {
-  popupType = 5;
+  popupType = PopupType::ConfirmationMessage;
   if (SoundManager* s = Sound()) s->Play_ButtonClick();
   PlayAnimatorState(Object()->FindChild(kConfirmationPath), kMessageShow);
 }
 
 void PopUpHandler::CloseConfirmationMessagePopup() {
-  popupType = 2;
+  popupType = PopupType::Pause;
   if (SoundManager* s = Sound()) s->Play_ButtonClick();
   PlayAnimatorState(Object()->FindChild(kConfirmationPath), kMessageClose);
 }
 
 void PopUpHandler::ShowNoVideoAvailablePopUp() {
-  popupType = 6;
+  popupType = PopupType::NoVideo;
   if (SoundManager* s = Sound()) s->Play_ButtonClick();
   PlayAnimatorState(Object()->FindChild(kNoVideoPath), kMessageShow);
 }
 
 void PopUpHandler::CloseNoVideoAvailablePopUp() {
-  popupType = 3;
+  popupType = PopupType::KeepPlaying;
   if (SoundManager* s = Sound()) s->Play_ButtonClick();
   PlayAnimatorState(Object()->FindChild(kNoVideoPath), kMessageClose);
 }
@@ -461,7 +453,7 @@ void PopUpHandler::IsKeepPlayingVideoAvailable(bool status) {
 
 void PopUpHandler::WatchVideoCompleted(std::string /*nista*/) {
   // A video that ends after the player gave up the continue gives nothing back.
-  if (popupType != 3 && popupType != 6) return;
+  if (popupType != PopupType::KeepPlaying && popupType != PopupType::NoVideo) return;
   if (Zorvik* plane = Zorvik::Instance()) plane->NewPlane();
 }
 
@@ -480,7 +472,7 @@ void PopUpHandler::CloseCurtain() const {
 void PopUpHandler::LoadMainScene() {
   Time::timeScale = 1;
   StopMusicAndBossSounds();
-  StartSequence("LoadMain");
+  StartSequence("LoadMain", LoadMain());
 }
 
 Task PopUpHandler::LoadMain() {
@@ -498,10 +490,10 @@ Task PopUpHandler::LoadMain() {
       if (auto* anim = first->GetComponent<Animation>()) anim->Play(kCurtainOpens);
   }
   StopBossMovementSounds();
-  popupType = 5;
+  popupType = PopupType::ConfirmationMessage;
 }
 
-void PopUpHandler::RestartGame() { StartSequence("Restart"); }
+void PopUpHandler::RestartGame() { StartSequence("Restart", Restart()); }
 
 Task PopUpHandler::Restart() {
   CloseCurtain();
@@ -530,15 +522,15 @@ Task PopUpHandler::Resume() {
   co_await WaitSeconds(kUseButtonsDelay);
   for (int w = 0; w < kWeapons; ++w) SetActive(HolderPart(w, "ButtonUse"), true);
   ShowSlowTimeHeader(true);
-  popupType = 0;
+  popupType = PopupType::Playing;
 }
 
-void PopUpHandler::ResumeGame() { StartSequence("Resume"); }
+void PopUpHandler::ResumeGame() { StartSequence("Resume", Resume()); }
 
 void PopUpHandler::ResumeGameFromPause() {
-  StartSequence("ResumeFromPause");
+  StartSequence("ResumeFromPause", ResumeFromPause());
   Time::timeScale = kSlowTimeScale;
-  popupType = 1;
+  popupType = PopupType::SlowTime;
   // Back in slow time a touch must be able to fly on again.
   if (PlaneManager* pm = PlaneManager::Instance()) pm->menuIsActive = false;
 }
@@ -569,7 +561,7 @@ void PopUpHandler::ProgresQuitChange(bool newValue) { progressQuit = newValue; }
 // ---- helpers ----
 
 SceneObject* PopUpHandler::FindNamed(std::string_view name) const {
-  if (SceneObject* below = FindBelow(Object(), name)) return below;
+  if (SceneObject* below = Object()->FindBelow(name)) return below;
   return World::Find(name);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Singleton.h"
+#include "game/player/PlayStates.h"
 
 namespace engine {
 class Image;
@@ -39,8 +40,7 @@ class PopUpHandler : public engine::Component, public engine::Singleton<PopUpHan
   engine::Ref<engine::SceneObject> starsCounter;  // "StarsCounterHolder"
   static inline bool gameStarted = false;  // the start circle was tapped since launch or the last restart
   bool bossDestroyed = false;              // set by a destroyed boss; the back key is then ignored
-  // 0 playing, 1 slow-time screen, 2 pause, 3 keep playing, 4 game over, 5 confirmation message, 6 no video.
-  static inline int popupType = 5;
+  static inline PopupType popupType = PopupType::ConfirmationMessage;
   bool videoReady = false;    // a rewarded video was reported available
   bool progressQuit = false;  // when set, sending the app to the background opens no pause screen
 

@@ -40,7 +40,7 @@ void StarDestroyer::OnTriggerEnter(Collider2D& other) {
   if (other.Object()->tag != "Magnet") return;
   dragging = true;
   StopSequence("MagnetDrag");  // entering the field again does not pull twice as fast
-  StartSequence("MagnetDrag");
+  StartSequence("MagnetDrag", MagnetDrag());
 }
 
 Task StarDestroyer::MagnetDrag() {

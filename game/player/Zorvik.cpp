@@ -12,6 +12,7 @@
 #include "engine/Content.h"
 #include "engine/Inspector.h"
 #include "engine/Layers.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -214,15 +215,6 @@ SceneObject* FindAnywhere(std::string_view name) {
   return nullptr;
 }
 
-// By name below an object, at any depth, switched off or not.
-SceneObject* FindBelow(SceneObject* root, std::string_view name) {
-  for (SceneObject* c : root->Children()) {
-    if (c->name == name) return c;
-    if (SceneObject* o = FindBelow(c, name)) return o;
-  }
-  return nullptr;
-}
-
 template <class T>
 T* ComponentOf(const char* objectName) {
   SceneObject* o = FindAnywhere(objectName);
@@ -295,6 +287,7 @@ void Zorvik::Describe(engine::ClassBuilder<Zorvik>& c) {
   c.Field("dangerZone", &Zorvik::dangerZone);
   c.Field("dangerZoneBlinking", &Zorvik::dangerZoneBlinking);
   c.Field("invincible", &Zorvik::invincible);
+  c.Field("stageText", &Zorvik::stageText);
 
   c.Op("TakeDamage", &Zorvik::TakeDamage);
   c.Op("Hit", &Zorvik::Hit);
@@ -357,14 +350,8 @@ void Zorvik::OnCreate() {
 
   collectableNumber = DrawCollectableNumber();
 
-  // The slow-time screen shows the stage number.
   enemyLevelIndex = 0;
-  if (SceneObject* screen = FindAnywhere("SlowTimeScreen"))
-    if (SceneObject* a = screen->Child(0))
-      if (SceneObject* b = a->Child(1))
-        if (SceneObject* label = b->Child(1))
-          if (Text* t = label->GetComponent<Text>())
-            t->text = "Stage " + std::to_string(LevelGenerator::currentStage);
+  if (Text* t = stageText.get()) t->text = "Stage " + std::to_string(LevelGenerator::currentStage);
 
   LoadOrCreatePlaneState();
 
@@ -376,7 +363,7 @@ void Zorvik::OnCreate() {
     if (SceneObject* armorBar = FindAnywhere("RizivArmor")) armorBar->SetActive(false);
 
   const char* wear = armorLvl <= 3 ? "DamagedPlaneLV1" : armorLvl <= 7 ? "DamagedPlaneLV2" : "DamagedPlaneLV3";
-  damagedPlaneHolder = FindBelow(Object(), wear);
+  damagedPlaneHolder = Object()->FindBelow(wear);
   SetHealthBar();
 
   maceDamage = int(float(LevelGenerator::currentStage * Tables().healthValues[1]) * kMaceShare);
@@ -447,7 +434,7 @@ void Zorvik::OnEnemyBullet(Collider2D& other) {
         if (auto* anim = rocket->GetComponent<Animation>()) anim->Play("Death");
         if (Component* homing = rocket->GetComponent("Homming")) {
           homing->SetEnabled(false);
-          homing->Call("AvoidAutoDestruction");
+          if (!homing->Call("AvoidAutoDestruction")) Log::Warning("Homming has no AvoidAutoDestruction");
         }
       }
       if (SoundManager* s = Sound()) s->Play_EnemyPlaneExplode();
@@ -555,12 +542,12 @@ void Zorvik::TakeDamage(int damage) {
     }
     SetHealthBar();
     SetArmorBar();
-    StartSequence("Hit");
+    StartSequence("Hit", Hit());
     return;
   }
   if (health - damage >= 1) {
     if (SoundManager* s = Sound()) s->Play_PlayerHit();
-    StartSequence("Hit");
+    StartSequence("Hit", Hit());
     health -= damage;
     SetHealthBar();
   } else {
@@ -575,8 +562,8 @@ void Zorvik::Die() {
   if (SoundManager* s = Sound()) s->Play_ZorvikExplode();
   if (Animation* a = zorvikAnimation.get()) a->Play("ZorvikDeath");
   PlaneManager* rig = PlaneManager::Instance();
-  if (rig) rig->StartSequence("TurnOffWeapon", Arg{0.0f});  // a running special weapon ends at once
-  StartSequence("MoveCameraSlowly", Arg{0.0f});                // the scroll stops gradually
+  if (rig) rig->StartSequence("TurnOffWeapon", rig->TurnOffWeapon(0.0f));  // a running special weapon ends at once
+  StartSequence("MoveCameraSlowly", MoveCameraSlowly(0.0f));  // the scroll stops gradually
   if (rig) rig->DisablePlayer();
   SetHealthBar();
   ++numberOfKills;
@@ -699,7 +686,7 @@ void Zorvik::NewPlane() {
   // A death clip still playing would hide the plane again once the respawn has shown it.
   if (Animation* a = zorvikAnimation.get()) a->Stop();
   if (PlaneManager* rig = PlaneManager::Instance()) rig->EnablePlayer();
-  StartSequence("MoveCameraSlowly", Arg{kRespawnScrollSpeed});
+  StartSequence("MoveCameraSlowly", MoveCameraSlowly(kRespawnScrollSpeed));
 }
 
 Task Zorvik::MoveCameraSlowly(float time) {
@@ -721,15 +708,15 @@ Task Zorvik::MoveCameraSlowly(float time) {
 
 void Zorvik::TurnOffShieldAnimation() {
   PlayState(indicatorShield, "IndicatorDeparting");
-  StartSequence("TurnOffShield");
+  StartSequence("TurnOffShield", TurnOffShield());
 }
 void Zorvik::TurnOffMagnetAnimation() {
   PlayState(indicatorMagnet, "IndicatorDeparting");
-  StartSequence("TurnOffMagnet");
+  StartSequence("TurnOffMagnet", TurnOffMagnet());
 }
 void Zorvik::TurnOffDoubleStarsAnimation() {
   PlayState(indicatorDoubleStars, "IndicatorDeparting");
-  StartSequence("TurnOffDoubleStars");
+  StartSequence("TurnOffDoubleStars", TurnOffDoubleStars());
 }
 
 Task Zorvik::TurnOffShield() {

@@ -92,6 +92,8 @@ class Zorvik : public engine::Component, public engine::Singleton<Zorvik> {
   engine::Ref<engine::Animator> indicatorDoubleStars, indicatorMagnet, indicatorShield, dangerZone;
   bool dangerZoneBlinking = false;
   bool invincible = false;  // no damage is taken
+  // The slow-time screen's "Stage N" label, a {"ref"} set in the scene (checked when it loads); none, no label.
+  engine::Ref<engine::Text> stageText;
 
   static void Describe(engine::ClassBuilder<Zorvik>& c);
 

@@ -17,7 +17,7 @@ void SampleMover::Describe(ClassBuilder<SampleMover>& c) {
   c.Op("Live", &SampleMover::Live);
 }
 
-void SampleMover::Start() { StartSequence("Live"); }
+void SampleMover::Start() { StartSequence("Live", Live()); }
 
 void SampleMover::Update() { Object()->Translate({0, speed * Time::deltaTime, 0}); }
 

@@ -148,8 +148,8 @@ class SoundManagerTest : public AudioTextTest {
       if (o.action == Action::Stop || o.action == Action::Fade) src->Play();
       AudioSource::Events().clear();
       bool plays = o.action == Action::Play || o.action == Action::Once;
-      manager->Call(o.op);
-      if (plays) manager->Call(o.op);  // a once operation ignores the second call
+      (void)manager->Call(o.op);  // callable: asserted above
+      if (plays) (void)manager->Call(o.op);  // a once operation ignores the second call
       if (o.action == Action::Fade) Frames(300);
       int wantPlays = o.action == Action::Play ? 2 : o.action == Action::Once ? 1 : 0;
       EXPECT_EQ(Plays(src->clip), wantPlays);
@@ -204,7 +204,7 @@ TEST_F(SoundManagerTest, FadeOutsStepOncePerFrameThenStopAndRestoreTheVolume) {
     src->volume = c.volume;
     src->Play();
     AudioSource::Events().clear();
-    manager->Call(c.op);
+    (void)manager->Call(c.op);  // every operation is callable: asserted by the catalogue test
     int frames = 0;
     float halfway = -1;
     while (Stops(src->clip) == 0 && frames < 1000) {

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "engine/ContentCheck.h"
 #include "engine/LoadContext.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -142,4 +144,39 @@ TEST_F(ContentTest, TheShippedContentLoadsCompletely) {
   RegisterGameComponents();
   for (int i = 0; i < Scenes::Count(); ++i) EXPECT_NO_THROW(Content::SceneRoots(Scenes::NameOf(i))) << Scenes::NameOf(i);
   for (const std::string& t : Content::TemplatePaths()) EXPECT_NO_THROW(Content::Template(t)) << t;
+}
+
+TEST_F(ContentTest, PathsBuiltAtRunTimeAreCheckedUpFrontAndAMissingOneIsNamed) {
+  Write("templates/Bullets/Pool1.json", R"({"name": "Pool1"})");
+  Write("templates/Bullets/Pool2.json", R"({"name": "Pool2"})");
+  UseDir();
+  auto errorOf = [](const std::function<void()>& check) -> std::string {
+    try {
+      check();
+    } catch (const ContentError& e) {
+      return e.what();
+    }
+    return "";
+  };
+  EXPECT_EQ(errorOf([] { ContentCheck::RequireNumberedTemplates("Gun", "Bullets/Pool", 1, 2); }), "");
+  const std::string missing = errorOf([] { ContentCheck::RequireNumberedTemplates("Gun", "Bullets/Pool", 1, 3); });
+  EXPECT_NE(missing.find("templates/Bullets/Pool3.json"), std::string::npos) << missing;
+  EXPECT_NE(missing.find("Gun needs it"), std::string::npos) << missing;
+
+  SceneObject* rig = World::CreateObject("Rig");
+  World::CreateObject("Level1", World::CreateObject("Guns", rig))->SetActive(false);
+  EXPECT_EQ(errorOf([&] { ContentCheck::RequireChild("Gun", *rig, "Guns/Level1"); }), "") << "switched off counts";
+  const std::string noModel = errorOf([&] { ContentCheck::RequireChild("Gun", *rig, "Guns/Level2"); });
+  EXPECT_NE(noModel.find("Rig"), std::string::npos) << noModel;
+  EXPECT_NE(noModel.find("Guns/Level2"), std::string::npos) << noModel;
+}
+
+TEST_F(ContentTest, APathFoundOnceIsNotLookedForAgainUnderTheSameRoot) {
+  Write("templates/Bullets/Pool1.json", R"({"name": "Pool1"})");
+  UseDir();
+  ContentCheck::RequireTemplate("Gun", "Bullets/Pool1");
+  fs::remove(dir / "templates/Bullets/Pool1.json");
+  EXPECT_NO_THROW(ContentCheck::RequireTemplate("Gun", "Bullets/Pool1")) << "remembered";
+  ContentCheck::Forget();
+  EXPECT_THROW(ContentCheck::RequireTemplate("Gun", "Bullets/Pool1"), ContentError);
 }

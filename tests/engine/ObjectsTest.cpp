@@ -1,4 +1,7 @@
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
 
 #include "tests/engine/EngineFixture.h"
 
@@ -118,4 +121,53 @@ TEST_F(ObjectsTest, AHandleToARecycledSlotStaysNull) {
   SceneObject* fresh = World::CreateObject("Fresh");  // likely takes the freed slot
   EXPECT_FALSE(old);
   EXPECT_EQ(Ref<SceneObject>(fresh).get(), fresh);
+}
+
+TEST_F(ObjectsTest, FindBelowSearchesEveryDepthDepthFirstActiveOrNot) {
+  SceneObject* root = World::CreateObject("Screens");
+  SceneObject* a = World::CreateObject("A", root);
+  SceneObject* deep = World::CreateObject("Label", World::CreateObject("Holder", a));
+  SceneObject* later = World::CreateObject("Label", root);
+  a->SetActive(false);
+  EXPECT_EQ(root->FindBelow("Label"), deep) << "the first in depth-first order, switched off or not";
+  EXPECT_EQ(root->FindBelow("Holder")->Parent(), a);
+  EXPECT_EQ(later->FindBelow("Label"), nullptr) << "only below, never the object itself";
+  EXPECT_EQ(root->FindBelow("Nothing"), nullptr);
+}
+
+TEST_F(ObjectsTest, ANonFinitePositionIsRefusedAndTheObjectStaysWhereItWas) {
+  const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    std::function<void(SceneObject*)> set;
+    const char* setter;
+  } cases[] = {
+      {"world position", [&](SceneObject* o) { o->SetPosition({nan, 0, 0}); }, "SetPosition"},
+      {"local position", [&](SceneObject* o) { o->SetLocalPosition({0, inf, 0}); }, "SetLocalPosition"},
+      {"a move", [&](SceneObject* o) { o->Translate({0, 0, -inf}); }, "SetPosition"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneObject* o = World::CreateObject("Mover", World::CreateObject("Parent"));
+    o->SetLocalPosition({1, 2, 3});
+    try {
+      c.set(o);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string(c.setter) + " on Parent/Mover"), std::string::npos) << e.what();
+    }
+    ExpectNear(o->LocalPosition(), {1, 2, 3});
+  }
+  EXPECT_THROW(World::Instantiate(*World::CreateObject("Original"), {nan, 0, 0}, Quaternion::Identity()),
+               std::invalid_argument);
+}
+
+TEST_F(ObjectsTest, UsingANullOrDeadRefStopsTheProgramWithAMessage) {
+  Ref<SceneObject> none;
+  EXPECT_DEATH((void)none->name, "Ref was dereferenced while null or after its object was destroyed");
+  SceneObject* o = World::CreateObject("Doomed");
+  Ref<SceneObject> gone = o;
+  World::Destroy(o);
+  Frames(1);
+  EXPECT_DEATH((void)(*gone).name, "after its object was destroyed");
 }

@@ -1,5 +1,10 @@
 #include "tests/engine/EngineFixture.h"
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
 using namespace engine;
 
 using SequenceTest = EngineTest;
@@ -96,7 +101,7 @@ TEST_F(SequenceTest, StoppedByNameOrAllAtOnce) {
   Frames(10);
   EXPECT_EQ(Count("a"), 0);
   EXPECT_EQ(Count("b"), 1);
-  r->StartSequence("Pulse", Arg{0.1f});  // a registered sequence, by name
+  EXPECT_TRUE(r->StartSequence("Pulse", Arg{0.1f}));  // a registered sequence, by name
   r->StopAllSequences();
   Frames(10);
   EXPECT_EQ(Count("Owner.pulse-begin"), 1);
@@ -136,3 +141,187 @@ TEST_F(SequenceTest, DisablingTheComponentDoesNotEndItsSequences) {
   Frames(5);
   EXPECT_EQ(Count("done"), 1);
 }
+
+namespace {
+Task StepFor(float seconds, std::vector<float>* steps) {
+  co_await ForSeconds(seconds, [steps](float t) { steps->push_back(t); });
+  Note("loop-end");
+}
+}  // namespace
+
+TEST_F(SequenceTest, ForSecondsStepsEveryFrameUntilItsTimeHasPassed) {
+  struct Case {
+    const char* what;
+    float scale, seconds;
+    size_t steps;  // the first at once, then one a frame
+  } cases[] = {
+      {"half a second", 1, 0.5f, 30},
+      {"half a second in slow time", 0.1f, 0.5f, 300},
+      {"no time: no step", 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Time::timeScale = c.scale;
+    Frames(1);  // started from inside play, as game code starts it
+    std::vector<float> steps;
+    MakeRecorded("Owner")->GetComponent<Recorder>()->StartSequence(StepFor(c.seconds, &steps));
+    if (c.steps == 0) {
+      EXPECT_EQ(Count("loop-end"), 1) << "ended at once";
+      EXPECT_TRUE(steps.empty());
+      continue;
+    }
+    EXPECT_EQ(steps.size(), 1u) << "the first step runs when the loop starts";
+    const int frames = FramesUntil("loop-end", 1000);
+    EXPECT_EQ(size_t(frames), steps.size()) << "one step a frame, and the end on the frame after the last";
+    EXPECT_NEAR(double(steps.size()), double(c.steps), 1) << "float sums of the frame time may take one more";
+    EXPECT_EQ(steps.front(), 0);
+    for (size_t i = 1; i < steps.size(); ++i) EXPECT_GT(steps[i], steps[i - 1]) << "t grows";
+    EXPECT_LT(steps.back(), c.seconds) << "every step is inside the time";
+    EXPECT_GE(steps.back() + Time::deltaTime, c.seconds - 1e-5f) << "and the last is the last one inside it";
+  }
+}
+
+TEST_F(SequenceTest, AWaitGivesBackHowLongItWaited) {
+  struct Case {
+    const char* what;
+    float scale;
+    std::function<Task(float*)> wait;
+    float expected;
+  } cases[] = {
+      {"scaled seconds", 1, [](float* out) -> Task { *out = co_await WaitSeconds(0.25f); }, 0.25f},
+      {"scaled seconds in slow time", 0.1f, [](float* out) -> Task { *out = co_await WaitSeconds(0.05f); }, 0.05f},
+      {"real seconds while paused", 0, [](float* out) -> Task { *out = co_await WaitRealSeconds(0.5f); }, 0.5f},
+      {"a frame", 1, [](float* out) -> Task { *out = co_await NextFrame(); }, 1 / 60.0f},
+      {"a condition met on the tenth frame", 1,
+       [](float* out) -> Task { *out = co_await WaitUntil([] { return Time::frameCount >= 10; }); }, 10 / 60.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Time::timeScale = c.scale;
+    float waited = -1;
+    MakeRecorded("Owner")->GetComponent<Recorder>()->StartSequence(c.wait(&waited));
+    Frames(100);
+    EXPECT_NEAR(waited, c.expected, 1e-4f);
+  }
+}
+
+namespace {
+Task NoteEveryFrame(std::string what) {
+  for (;;) {
+    Note(what);
+    co_await NextFrame();
+  }
+}
+Task ParentOf(float seconds, int depth) {
+  // Chosen before the co_await (see StartChild).
+  Task child = depth > 1 ? ParentOf(1000, depth - 1) : NoteEveryFrame("child");
+  co_await StartChild(std::move(child));
+  co_await WaitSeconds(seconds);
+  Note("parent-end");
+}
+}  // namespace
+
+TEST_F(SequenceTest, AChildSequenceRunsBesideItsParentAndEndsWithIt) {
+  struct Case {
+    const char* what;
+    int depth;  // 2: the note comes from a grandchild
+    std::function<void(Recorder*)> endParent;
+  } cases[] = {
+      {"the parent returns", 1, [](Recorder*) { Frames(6); }},
+      {"a grandchild, the grandparent returns", 2, [](Recorder*) { Frames(6); }},
+      {"the parent is stopped by name", 1, [](Recorder* r) { r->StopSequence("Parent"); }},
+      {"the object is switched off", 1, [](Recorder* r) { r->Object()->SetActive(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Recorder* r = MakeRecorded("Owner")->GetComponent<Recorder>();
+    r->StartSequence("Parent", ParentOf(0.05f, c.depth));
+    EXPECT_EQ(Count("child"), 1) << "the child starts at once";
+    Frames(2);
+    EXPECT_EQ(Count("child"), 3) << "and runs every frame beside its parent";
+    c.endParent(r);
+    const int seen = Count("child");
+    Frames(5);
+    EXPECT_EQ(Count("child"), seen) << "nothing after its parent ended";
+    EXPECT_EQ(World::PendingSequenceCount(), 0u);
+  }
+}
+
+TEST_F(SequenceTest, AChildThatEndsFirstLeavesItsParentRunning) {
+  Recorder* r = MakeRecorded("Owner")->GetComponent<Recorder>();
+  r->StartSequence([]() -> Task {
+    co_await StartChild(WaitThenNote(0.02f, "child-end"));
+    co_await WaitSeconds(0.1f);
+    Note("parent-end");
+  }());
+  Frames(3);
+  EXPECT_EQ(Count("child-end"), 1);
+  EXPECT_EQ(World::PendingSequenceCount(), 1u);
+  Frames(5);
+  EXPECT_EQ(Count("parent-end"), 1);
+}
+
+TEST_F(SequenceTest, AnErrorInsideASequenceLeavesTheFrameAndEndsOnlyThatSequence) {
+  Recorder* r = MakeRecorded("Owner")->GetComponent<Recorder>();
+  r->StartSequence(WaitThenNote(0.1f, "other-done"));
+  r->StartSequence("Faulty", []() -> Task {
+    co_await WaitSeconds(0.05f);
+    co_await []() -> Task {  // nested: the error passes through the awaiting sequence
+      throw ContentError("templates/Waves/Wave9.json", "", "no such template");
+      co_return;
+    }();
+    Note("after-the-error");
+  }());
+  try {
+    Frames(10);
+    FAIL() << "the error was swallowed";
+  } catch (const ContentError& e) {
+    EXPECT_STREQ(e.what(), "templates/Waves/Wave9.json: no such template");
+  }
+  EXPECT_FALSE(r->IsRunningSequence("Faulty"));
+  Frames(10);
+  EXPECT_EQ(Count("after-the-error"), 0);
+  EXPECT_EQ(Count("other-done"), 1) << "the other sequences go on";
+}
+
+TEST_F(SequenceTest, AnErrorCanBeCaughtByTheAwaitingSequenceOrComesOutOfTheStartAtOnce) {
+  Recorder* r = MakeRecorded("Owner")->GetComponent<Recorder>();
+  r->StartSequence([]() -> Task {
+    try {
+      co_await []() -> Task {
+        co_await NextFrame();
+        throw std::runtime_error("inner");
+      }();
+    } catch (const std::runtime_error& e) {
+      Note(std::string("caught ") + e.what());
+    }
+  }());
+  Frames(2);
+  EXPECT_EQ(Count("caught inner"), 1);
+  EXPECT_THROW(r->StartSequence([]() -> Task {
+    throw std::runtime_error("before the first wait");
+    co_return;
+  }()),
+               std::runtime_error);
+  EXPECT_EQ(World::PendingSequenceCount(), 0u);
+}
+
+TEST_F(SequenceTest, ANonFiniteWaitIsAnError) {
+  Recorder* r = MakeRecorded("Owner")->GetComponent<Recorder>();
+  for (float bad : {std::nanf(""), std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(r->StartSequence(WaitThenNote(bad, "done")), std::invalid_argument);
+    EXPECT_THROW(r->StartSequence(WaitRealThenNote(bad, "done")), std::invalid_argument);
+  }
+  EXPECT_EQ(World::PendingSequenceCount(), 0u);
+}
+
+// A sequence operation taking a reference would read its caller's argument after the first wait.
+static_assert(kTakesArgumentsByValue<Task, float>);
+static_assert(kTakesArgumentsByValue<Task, std::string>);
+static_assert(!kTakesArgumentsByValue<Task, const std::string&>);
+static_assert(!kTakesArgumentsByValue<Task, float&&>);
+static_assert(kTakesArgumentsByValue<void, const std::string&>, "a call by name finishes before it returns");

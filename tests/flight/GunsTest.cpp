@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Content.h"
+#include "engine/LoadContext.h"
+#include "engine/Scenes.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -272,3 +278,54 @@ TEST_F(Guns, BulletPatternsGrowWithTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+// The shipped content seen through links, without one file: what a build that lost it would see.
+std::filesystem::path ContentWithout(const std::string& relative) {
+  namespace fs = std::filesystem;
+  static int made = 0;  // a new folder each time: content checks are remembered per folder
+  const fs::path real = ZORVIK_CONTENT_DIR;
+  const fs::path copy = fs::path(testing::TempDir()) /
+                        ("zorvik_content_without_" + std::to_string(::getpid()) + "_" + std::to_string(++made));
+  fs::remove_all(copy);
+  const fs::path dropped = real / relative;
+  // Link everything that is not on the way to the dropped file; make the folders that are.
+  std::function<void(const fs::path&)> mirror = [&](const fs::path& folder) {
+    fs::create_directories(copy / fs::relative(folder, real));
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+      if (e.path() == dropped) continue;
+      const std::string rel = fs::relative(e.path(), real).string();
+      if (e.is_directory() && relative.rfind(rel + "/", 0) == 0) mirror(e.path());
+      else fs::create_symlink(e.path(), copy / rel);
+    }
+  };
+  mirror(real);
+  return copy;
+}
+}  // namespace
+
+TEST_F(Guns, AMissingPoolOrModelOfAnyLevelStopsTheStageFromOpeningAndIsNamed) {
+  struct Case {
+    const char* file;
+    const char* named;
+  } cases[] = {
+      {"templates/Bullets/WingBulletPool7.json", "Bullets/WingBulletPool7"},
+      {"templates/Bullets/BulletPool0.json", "Bullets/BulletPool0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    SetUp();
+    const std::filesystem::path content = ContentWithout(c.file);
+    engine::Content::SetRoot(content.string());
+    try {
+      (void)engine::Scenes::LoadImmediately("Woods");
+      ADD_FAILURE() << "the stage opened";
+    } catch (const engine::ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("PlaneManager"), std::string::npos) << e.what();
+    }
+    engine::World::Reset();
+    engine::Content::SetRoot(ZORVIK_CONTENT_DIR);
+    std::filesystem::remove_all(content);
+  }
+}

@@ -1,5 +1,7 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -27,13 +29,13 @@ TEST_F(FlightTest, TappingTheStartCircleStartsTheRunAndTheHangarLeaves) {
   PlaneManager& pm = OpenWoods();
   LevelGenerator::checkpoint = true;
   ASSERT_FALSE(pm.gameActive);
-  ASSERT_EQ(PopUpHandler::popupType, 5);
+  ASSERT_EQ(PopUpHandler::popupType, PopupType::ConfirmationMessage);
   const float climbStart = GameManager::Instance()->Object()->Position().y;
 
   TapStartCircle();
   EXPECT_TRUE(pm.gameActive);
   EXPECT_TRUE(pm.isShooting);
-  EXPECT_EQ(PopUpHandler::popupType, 0);
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::Playing);
   EXPECT_TRUE(GameManager::canMove);
   EXPECT_TRUE(MoveBg::canMove);
   EXPECT_FALSE(LevelGenerator::checkpoint);
@@ -88,7 +90,7 @@ TEST_F(FlightTest, APressInSlowTimeGivesBackNormalSpeedAfterTheShortWaitAndOnlyT
   Move({400, 200});
   EXPECT_FLOAT_EQ(Time::timeScale, 1);
   EXPECT_TRUE(pm.normalTime);
-  EXPECT_EQ(PopUpHandler::popupType, 0);
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::Playing);
   EXPECT_EQ(World::Find("GUICamera/Canvas/SlowTimeScreen"), nullptr);
   Move({400, 200}, 30);
   EXPECT_GT(pm.Object()->Position().x, before.x + 1) << "and then it follows the finger";
@@ -108,25 +110,27 @@ TEST_F(FlightTest, ALiftBeforeTheWaitEndsKeepsSlowTime) {
 }
 
 TEST_F(FlightTest, TheBackKeyActsOnTheScreenThatIsUp) {
+  using P = PopupType;
+  using B = SlowTimeBlock;
   struct Case {
     const char* what;
-    int popupType;
-    int dontSlowTime;
+    PopupType popupType;
+    SlowTimeBlock dontSlowTime;
     bool bossTimePart, bossDestroyed;
     float expectedScale;
-    int expectedPopup;
+    PopupType expectedPopup;
     bool expectedMenuIsActive;
   } cases[] = {
-      {"playing: pause", 0, 0, false, false, 0, 2, true},
-      {"playing in the first half second: nothing", 0, 1, false, false, 1, 0, false},
-      {"playing after a boss died: nothing", 0, 2, false, false, 1, 0, false},
-      {"slow-time screen: pause", 1, 0, false, false, 0, 2, true},
-      {"pause: back to slow time", 2, 0, false, false, 0.1f, 1, false},
-      {"keep playing: game over", 3, 0, false, false, 1, 4, false},
-      {"confirmation message: closed", 5, 0, false, false, 1, 2, false},
-      {"no-video message: closed", 6, 0, false, false, 1, 3, false},
-      {"boss introduction: ignored", 0, 0, true, false, 1, 0, false},
-      {"boss destroyed: ignored", 0, 0, false, true, 1, 0, false},
+      {"playing: pause", P::Playing, B::None, false, false, 0, P::Pause, true},
+      {"playing in the first half second: nothing", P::Playing, B::ForNow, false, false, 1, P::Playing, false},
+      {"playing after a boss died: nothing", P::Playing, B::UntilNextStage, false, false, 1, P::Playing, false},
+      {"slow-time screen: pause", P::SlowTime, B::None, false, false, 0, P::Pause, true},
+      {"pause: back to slow time", P::Pause, B::None, false, false, 0.1f, P::SlowTime, false},
+      {"keep playing: game over", P::KeepPlaying, B::None, false, false, 1, P::GameOver, false},
+      {"confirmation message: closed", P::ConfirmationMessage, B::None, false, false, 1, P::Pause, false},
+      {"no-video message: closed", P::NoVideo, B::None, false, false, 1, P::KeepPlaying, false},
+      {"boss introduction: ignored", P::Playing, B::None, true, false, 1, P::Playing, false},
+      {"boss destroyed: ignored", P::Playing, B::None, false, true, 1, P::Playing, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -147,31 +151,33 @@ TEST_F(FlightTest, TheBackKeyActsOnTheScreenThatIsUp) {
 TEST_F(FlightTest, TheBackKeyOnTheGameOverScreenLeavesForTheMainMenu) {
   OpenWoods();
   StartRunAndWaitOutTheBlock();
-  PopUpHandler::popupType = 4;
+  PopUpHandler::popupType = PopupType::GameOver;
   engine::Log::StartCapture();
+  ExpectWarning("no scene \"MainScene\" in the build list");
   Back();
   EXPECT_TRUE(PopUpHandler::Instance()->IsRunningSequence("LoadMain"));
   StepSeconds(2.1f);
-  EXPECT_EQ(PopUpHandler::popupType, 5);
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::ConfirmationMessage);
   // This build has no menu scene yet; the load request is what matters here.
   EXPECT_TRUE(engine::Log::Contains("MainScene"));
 }
 
 TEST_F(FlightTest, AfterABossDiesTheEndOfAWeaponAndCanSlowTimeKeepTheBlock) {
   struct Case {
-    int blockWhenTheWeaponEnds;
-    int expectedAfter;
-  } cases[] = {{1, 0}, {2, 2}};
+    SlowTimeBlock blockWhenTheWeaponEnds;
+    SlowTimeBlock expectedAfter;
+  } cases[] = {{SlowTimeBlock::ForNow, SlowTimeBlock::None},
+               {SlowTimeBlock::UntilNextStage, SlowTimeBlock::UntilNextStage}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.blockWhenTheWeaponEnds);
     SetUp();
     PlaneManager& pm = OpenWoods();
     StartRunAndWaitOutTheBlock();
     pm.StartTesla();
-    EXPECT_EQ(pm.dontSlowTime, 1);
+    EXPECT_EQ(pm.dontSlowTime, SlowTimeBlock::ForNow);
     EXPECT_FALSE(pm.isShooting) << "the tesla stops the guns";
     StepSeconds(1);
-    pm.dontSlowTime = c.blockWhenTheWeaponEnds;  // a boss destroyed meanwhile sets 2
+    pm.dontSlowTime = c.blockWhenTheWeaponEnds;  // a boss destroyed meanwhile sets UntilNextStage
     StepSeconds(2.5f);
     EXPECT_FALSE(pm.activeWeapon) << "3 s of tesla and a quarter second more";
     EXPECT_TRUE(pm.isShooting);
@@ -262,7 +268,7 @@ TEST_F(FlightTest, AfterAContinueThePlaneRisesBlinkingAndCannotBeHitForAnotherSe
   pm.EnablePlayer();
   EXPECT_TRUE(shadow->Enabled());
   EXPECT_TRUE(pm.notControlling);
-  EXPECT_EQ(pm.dontSlowTime, 1);
+  EXPECT_EQ(pm.dontSlowTime, SlowTimeBlock::ForNow);
   const float camY = pm.cameraParent->Position().y;
   EXPECT_NEAR(pm.Object()->Position().y, camY - 23 + 0.2f, 1e-4f) << "from below the view, 0.2 a frame";
   int changes = 0;
@@ -282,7 +288,27 @@ TEST_F(FlightTest, AfterAContinueThePlaneRisesBlinkingAndCannotBeHitForAnotherSe
   EXPECT_FALSE(collider->Enabled()) << "not yet hittable";
   StepSeconds(1);
   EXPECT_TRUE(collider->Enabled());
-  EXPECT_EQ(pm.dontSlowTime, 0) << "slow time is allowed half a second after the blink";
+  EXPECT_EQ(pm.dontSlowTime, SlowTimeBlock::None) << "slow time is allowed half a second after the blink";
+}
+
+TEST_F(FlightTest, AMisspeltSequenceNameFailsTheTestUnlessItsWarningIsExpected) {
+  PlaneManager& pm = OpenWoods();
+  EXPECT_FALSE(pm.StartSequence("NormalTme"));
+  EXPECT_NONFATAL_FAILURE(CheckWarnings(), "unexpected warning: PlaneManager has no timed sequence NormalTme");
+  ExpectWarning("has no timed sequence NormalTme");
+  CheckWarnings();  // expected now: no failure
+  ExpectWarning("a warning that never comes");
+  EXPECT_NONFATAL_FAILURE(CheckWarnings(), "expected a warning containing \"a warning that never comes\"");
+  engine::Log::Warning("a warning that never comes, after all");  // the teardown's own check passes
+}
+
+TEST(PlayStates, FailuresNameTheStates) {
+  EXPECT_EQ(testing::PrintToString(PopupType::Pause), "Pause");
+  EXPECT_EQ(testing::PrintToString(PopupType::ConfirmationMessage), "ConfirmationMessage");
+  EXPECT_EQ(testing::PrintToString(SlowTimeBlock::UntilNextStage), "UntilNextStage");
+  EXPECT_EQ(testing::PrintToString(PopupType(9)), "PopupType(9)") << "a value without a name shows its number";
+  EXPECT_EQ(int(PopupType::NoVideo), 6) << "the stored values stay";
+  EXPECT_EQ(int(SlowTimeBlock::UntilNextStage), 2);
 }
 
 }  // namespace

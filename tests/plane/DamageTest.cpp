@@ -42,7 +42,7 @@ TEST_P(ArmorFirst, AnEnemyBulletHitsArmorFirstAndTheRestHealth) {
     EXPECT_FALSE(z.planeHit->ActiveSelf()) << "and goes after a tenth of a second";
   } else {
     EXPECT_EQ(Zorvik::numberOfKills, 1) << "health exactly 0 kills";
-    EXPECT_EQ(PopUpHandler::popupType, 3) << "the first death offers to keep playing";
+    EXPECT_EQ(PopUpHandler::popupType, PopupType::KeepPlaying) << "the first death offers to keep playing";
   }
 }
 
@@ -132,13 +132,13 @@ TEST_F(PlaneTest, TheFirstDeathOffersAContinueWhichGivesThePlaneBackAndTheSecond
   Zorvik::armor = 100;
 
   Zorvik::Instance()->TakeDamage(1100);
-  EXPECT_EQ(PopUpHandler::popupType, 3);
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::KeepPlaying);
   StepSeconds(1);
   EXPECT_EQ(scroll.speed, 0) << "the scroll has stopped";
   EXPECT_FALSE(Zorvik::Instance()->Object()->ActiveSelf()) << "the death clip hid the plane";
 
   Zorvik::Instance()->NewPlane();
-  EXPECT_EQ(PopUpHandler::popupType, 0);
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::Playing);
   EXPECT_EQ(Zorvik::health, Zorvik::healthStart);
   EXPECT_EQ(Zorvik::armor, 0) << "armor is not refilled";
   EXPECT_TRUE(Zorvik::Instance()->Object()->ActiveInHierarchy());
@@ -150,7 +150,7 @@ TEST_F(PlaneTest, TheFirstDeathOffersAContinueWhichGivesThePlaneBackAndTheSecond
   Projectile("EnemyBullet", "Untagged", 5000);
   Step();
   EXPECT_EQ(Zorvik::numberOfKills, 2);
-  EXPECT_EQ(PopUpHandler::popupType, 4) << "the second death ends the run";
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::GameOver) << "the second death ends the run";
 }
 
 class AppToBackground : public PlaneTest, public ::testing::WithParamInterface<bool> {};
@@ -159,10 +159,10 @@ TEST_P(AppToBackground, PausesOnlyAPlaneThatIsAlive) {
   const bool dead = GetParam();
   OpenRange();
   if (dead) Zorvik::Instance()->TakeDamage(Zorvik::health);
-  const int screen = PopUpHandler::popupType;
+  const PopupType screen = PopUpHandler::popupType;
   World::SendAppPause(true);
   Step();
-  EXPECT_EQ(PopUpHandler::popupType, dead ? screen : 2);
+  EXPECT_EQ(PopUpHandler::popupType, dead ? screen : PopupType::Pause);
   EXPECT_EQ(Time::timeScale, dead ? 1 : 0);
 }
 

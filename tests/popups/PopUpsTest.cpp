@@ -50,7 +50,7 @@ TEST_F(PopUpsTest, TheFirstDeathOffersAContinueForStarsAndTheSecondEndsTheRun) {
   StartRun();
   Zorvik::stars = 49;  // stage 1, nothing passed: a continue costs 50
   Die();
-  EXPECT_EQ(PopUpHandler::popupType, 3);
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::KeepPlaying);
   EXPECT_TRUE(Shows("KeepPlayingPopUp"));
   EXPECT_FLOAT_EQ(Time::timeScale, 1);
   EXPECT_EQ(TextOf("StarsNumberTextKeepPlaying"), "50");
@@ -59,18 +59,18 @@ TEST_F(PopUpsTest, TheFirstDeathOffersAContinueForStarsAndTheSecondEndsTheRun) {
   ASSERT_TRUE(Tap("PayStarsButton"));
   EXPECT_EQ(StateOf("CurrentStarsHolder/AnimationHolder"), "NotEnoughStars");
   EXPECT_EQ(Zorvik::stars, 49) << "too few stars: nothing is taken";
-  EXPECT_EQ(PopUpHandler::popupType, 3) << "and the keep-playing screen stays";
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::KeepPlaying) << "and the keep-playing screen stays";
 
   Zorvik::stars = 1000;
   ASSERT_TRUE(Tap("PayStarsButton"));
   EXPECT_EQ(Zorvik::stars, 950);
   EXPECT_EQ(Zorvik::health, Zorvik::healthStart);
-  EXPECT_EQ(PopUpHandler::popupType, 0);
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::Playing);
   EXPECT_FALSE(Shows("KeepPlayingPopUp"));
 
   StepSeconds(4.6f);  // the respawn blink and the second after it
   Die();
-  EXPECT_EQ(PopUpHandler::popupType, 4) << "only one continue per run";
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::GameOver) << "only one continue per run";
   EXPECT_TRUE(Shows("GameOverPopUp"));
   EXPECT_FALSE(Shows("KeepPlayingPopUp"));
   EXPECT_EQ(&popups, PopUpHandler::Instance());
@@ -121,7 +121,7 @@ TEST_F(PopUpsTest, BuyingWithExactlyEnoughStarsLeavesNoneAndTheUseButtonReady) {
     EXPECT_EQ(*c.count, 0);
     EXPECT_EQ(ImageColorOf(holder + "ButtonUse"), (Color{1, 1, 1, 1})) << "the last one used";
     EXPECT_FLOAT_EQ(Time::timeScale, 1);
-    EXPECT_EQ(PopUpHandler::popupType, 0);
+    EXPECT_EQ(PopUpHandler::popupType, PopupType::Playing);
     EXPECT_FALSE(Shows("SlowTimeScreen"));
     EXPECT_TRUE(PlaneManager::Instance()->activeWeapon) << "the weapon runs";
     EXPECT_EQ(Played("UpgradePlane") - upgradeSounds, c.upgradeSoundsAfterUse);
@@ -185,7 +185,7 @@ TEST_F(PopUpsTest, AScoreEqualToTheBestCountsAsANewBest) {
     Zorvik::score = c.score;
     Zorvik::numberOfKills = 1;  // the continue was used
     Die();
-    ASSERT_EQ(PopUpHandler::popupType, 4);
+    ASSERT_EQ(PopUpHandler::popupType, PopupType::GameOver);
     EXPECT_EQ(TextOf("GameOverScoreText"), "500");
     EXPECT_EQ(Shows("HighScoreStamp"), c.newBest);
     auto* stamp = Ui("HighScoreHolder/AnimationHolder")->GetComponent<engine::Animation>();
@@ -213,7 +213,7 @@ TEST_F(PopUpsTest, BuyingDuringPlaySavesNothingAndGameOverSavesEverything) {
   Zorvik::score = 321;
   Zorvik::numberOfKills = 1;
   Die();
-  ASSERT_EQ(PopUpHandler::popupType, 4);
+  ASSERT_EQ(PopUpHandler::popupType, PopupType::GameOver);
   auto after = PlaneRecords::ReadUzengije();
   ASSERT_TRUE(after);
   EXPECT_EQ(*after, (PlaneRecords::Uzengije{600, 321, 0, 1, 0, 0}));
@@ -224,18 +224,18 @@ TEST_F(PopUpsTest, TheBackKeyActsOnEveryScreen) {
   struct Case {
     const char* what;
     std::function<void()> reach;
-    int before, after;
+    PopupType before, after;
     const char* showsAfter;
     float scaleAfter;
   } cases[] = {
-      {"playing: pause", [] {}, 0, 2, "PausePopUp", 0},
-      {"slow time after the pause: pause again", [] { Back(); Back(); }, 1, 2, "PausePopUp", 0},
-      {"pause: back to slow time", [] { Back(); }, 2, 1, "SlowTimeScreen", 0.1f},
-      {"keep playing: game over", [] { Die(); }, 3, 4, "GameOverPopUp", 1},
-      {"game over: to the main menu", [] { Zorvik::numberOfKills = 1; Die(); }, 4, 4, "GameOverPopUp", 1},
-      {"confirmation: closed, pause stays", [] { Back(); Tap("MainMenuButton"); }, 5, 2, "PausePopUp", 0},
+      {"playing: pause", [] {}, PopupType::Playing, PopupType::Pause, "PausePopUp", 0},
+      {"slow time after the pause: pause again", [] { Back(); Back(); }, PopupType::SlowTime, PopupType::Pause, "PausePopUp", 0},
+      {"pause: back to slow time", [] { Back(); }, PopupType::Pause, PopupType::SlowTime, "SlowTimeScreen", 0.1f},
+      {"keep playing: game over", [] { Die(); }, PopupType::KeepPlaying, PopupType::GameOver, "GameOverPopUp", 1},
+      {"game over: to the main menu", [] { Zorvik::numberOfKills = 1; Die(); }, PopupType::GameOver, PopupType::GameOver, "GameOverPopUp", 1},
+      {"confirmation: closed, pause stays", [] { Back(); Tap("MainMenuButton"); }, PopupType::ConfirmationMessage, PopupType::Pause, "PausePopUp", 0},
       {"no video: closed, keep playing stays",
-       [] { Die(); Tap("WatchVideoButton"); Step(2); }, 6, 3, "KeepPlayingPopUp", 1},
+       [] { Die(); Tap("WatchVideoButton"); Step(2); }, PopupType::NoVideo, PopupType::KeepPlaying, "KeepPlayingPopUp", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -260,12 +260,13 @@ TEST_F(PopUpsTest, TheBackKeyOnTheGameOverScreenShowsAnAdThenTriesTheMainMenuAnd
   Zorvik::numberOfKills = 1;
   Die();
   engine::Log::StartCapture();
+  ExpectWarning("no scene \"MainScene\" in the build list");
   Back();
   StepSeconds(2.1f);
   EXPECT_NE(TitleGUI::Instance()->LastResult(TitleGUI::kInterstitial).outcome, AdOutcome::None);
   EXPECT_TRUE(engine::Log::Contains("no scene \"MainScene\" in this build; staying in the stage"));
   EXPECT_EQ(engine::Scenes::ActiveName(), "Woods");
-  EXPECT_EQ(PopUpHandler::popupType, 5);
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::ConfirmationMessage);
   StepRealSeconds(1);
   EXPECT_TRUE(Tap("GameOverPopUp/AnimationHolder/RestartButton")) << "the curtain opened again";
 }
@@ -273,9 +274,9 @@ TEST_F(PopUpsTest, TheBackKeyOnTheGameOverScreenShowsAnAdThenTriesTheMainMenuAnd
 TEST_F(PopUpsTest, AContinueByVideoNeedsAWatchedVideoElseTheNoVideoMessageOpens) {
   struct Case {
     bool videoAvailable;
-    int popupType;
+    PopupType popupType;
     bool planeBack;
-  } cases[] = {{true, 0, true}, {false, 6, false}};
+  } cases[] = {{true, PopupType::Playing, true}, {false, PopupType::NoVideo, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.videoAvailable);
     SetUp();
@@ -293,7 +294,7 @@ TEST_F(PopUpsTest, AContinueByVideoNeedsAWatchedVideoElseTheNoVideoMessageOpens)
     if (c.videoAvailable) continue;
     ASSERT_TRUE(Tap("OkButton"));
     StepRealSeconds(0.3f);
-    EXPECT_EQ(PopUpHandler::popupType, 3);
+    EXPECT_EQ(PopUpHandler::popupType, PopupType::KeepPlaying);
     EXPECT_FALSE(Shows("PopUpHolderNoVideo/AnimationHolder/Box"));
     EXPECT_TRUE(Shows("KeepPlayingPopUp"));
   }
@@ -315,7 +316,7 @@ TEST_F(PopUpsTest, SendingTheAppAwayPausesOnlyALivePlaneWithoutTheQuitFlag) {
     World::SendAppPause(true);
     Step();
     EXPECT_EQ(Shows("PausePopUp"), c.pauses);
-    EXPECT_EQ(PopUpHandler::popupType == 2, c.pauses);
+    EXPECT_EQ(PopUpHandler::popupType == PopupType::Pause, c.pauses);
   }
 }
 
@@ -326,6 +327,7 @@ TEST_F(PopUpsTest, ARestartWithAnUnwritableStoreGoesOnAndTheNextGoodFlushWritesE
   fs::create_directories(dir / "settings.json.tmp");  // the store's new file cannot be made
   engine::Settings::Open(dir.string());
   engine::Log::StartCapture();
+  ExpectWarning("could not write settings file");
   MenuManager::defaultTeslaLvl = 1;
   MenuManager::defaultTeslaWeaponNumber = 1;
 
@@ -334,7 +336,7 @@ TEST_F(PopUpsTest, ARestartWithAnUnwritableStoreGoesOnAndTheNextGoodFlushWritesE
   Zorvik::stars = 123;
   Zorvik::numberOfKills = 1;
   Die();
-  ASSERT_EQ(PopUpHandler::popupType, 4);
+  ASSERT_EQ(PopUpHandler::popupType, PopupType::GameOver);
   EXPECT_TRUE(engine::Log::Contains("could not write settings file"));
 
   ASSERT_TRUE(Tap("GameOverPopUp/AnimationHolder/RestartButton"));

@@ -49,7 +49,7 @@ TEST_F(WeaponsTest, EachWeaponRunsItsTimeStopsAndResumesTheGunsAndBlocksSlowTime
     (pm.*r.start)();
     EXPECT_TRUE(weapon->ActiveSelf());
     EXPECT_EQ(pm.activeWeapon.get(), weapon);
-    EXPECT_EQ(pm.dontSlowTime, 1);
+    EXPECT_EQ(pm.dontSlowTime, SlowTimeBlock::ForNow);
     EXPECT_EQ(Played(r.launchClip), 1) << "the launch sound";
     EXPECT_EQ(pm.isShooting, r.gunsBack == 0);
 
@@ -61,14 +61,14 @@ TEST_F(WeaponsTest, EachWeaponRunsItsTimeStopsAndResumesTheGunsAndBlocksSlowTime
     }
     StepUntil(t0, r.off - kMargin);
     EXPECT_TRUE(weapon->ActiveSelf());
-    EXPECT_EQ(pm.dontSlowTime, 1);
+    EXPECT_EQ(pm.dontSlowTime, SlowTimeBlock::ForNow);
     if (r.gunsBack == 0) {
       EXPECT_TRUE(pm.isShooting) << "the blades leave the guns firing throughout";
     }
     StepUntil(t0, r.off + kMargin);
     EXPECT_FALSE(weapon->ActiveSelf()) << "off just after " << r.off << " s";
     EXPECT_FALSE(pm.activeWeapon);
-    EXPECT_EQ(pm.dontSlowTime, 0);
+    EXPECT_EQ(pm.dontSlowTime, SlowTimeBlock::None);
     EXPECT_TRUE(pm.isShooting);
   }
 }
@@ -82,7 +82,7 @@ TEST_F(WeaponsTest, WhileAWeaponRunsLiftingTheFingerAndTheBackKeyDoNothingAndAft
   EXPECT_FLOAT_EQ(Time::timeScale, 1) << "no slow time during the run";
   Back();
   EXPECT_FLOAT_EQ(Time::timeScale, 1) << "no pause during the run";
-  EXPECT_EQ(PopUpHandler::popupType, 0);
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::Playing);
 
   StepUntil(t0, 3.3);
   Press({270, 300});
@@ -110,13 +110,13 @@ TEST_F(WeaponsTest, AfterABossDiedTheBlockOfTwoOutlastsAWeaponStartedBeforeOrAft
     SetUp();
     PlaneManager& pm = StartRun();
     const double t0 = Time::time;
-    if (c.setBeforeTheStart) pm.dontSlowTime = 2;
+    if (c.setBeforeTheStart) pm.dontSlowTime = SlowTimeBlock::UntilNextStage;
     pm.StartBomb();
-    if (!c.setBeforeTheStart) pm.dontSlowTime = 2;
-    EXPECT_EQ(pm.dontSlowTime, 2);
+    if (!c.setBeforeTheStart) pm.dontSlowTime = SlowTimeBlock::UntilNextStage;
+    EXPECT_EQ(pm.dontSlowTime, SlowTimeBlock::UntilNextStage);
     StepUntil(t0, 1.3);
     EXPECT_FALSE(pm.activeWeapon);
-    EXPECT_EQ(pm.dontSlowTime, 2);
+    EXPECT_EQ(pm.dontSlowTime, SlowTimeBlock::UntilNextStage);
     Press({270, 300});
     Release();
     EXPECT_FLOAT_EQ(Time::timeScale, 1) << "still no slow time";
@@ -190,7 +190,7 @@ TEST_F(WeaponsTest, ASecondWeaponReplacesTheFirstWhoseEndSequenceThenEndsTheNewO
   StepUntil(t0, 1.3);
   EXPECT_FALSE(pm.weaponTesla->ActiveSelf()) << "the bomb's end ended the tesla";
   EXPECT_TRUE(pm.weaponBomb->ActiveSelf()) << "and left the bomb as it was";
-  EXPECT_EQ(pm.dontSlowTime, 0);
+  EXPECT_EQ(pm.dontSlowTime, SlowTimeBlock::None);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class WeaponsTest : public StageTest {
     EXPECT_NE(pm, nullptr);
     Tap(ScreenOf("StartCircleHolder"));
     StepFor(0.6f);
-    EXPECT_EQ(pm->dontSlowTime, 0);
+    EXPECT_EQ(pm->dontSlowTime, SlowTimeBlock::None);
     engine::AudioSource::Events().clear();
     return *pm;
   }
