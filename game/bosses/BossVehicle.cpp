@@ -53,7 +53,7 @@ Task BossVehicle::AdjustCameraSpeedForBoss() {
     }
   StartMovementSound();
   if (PlaneManager* plane = PlaneManager::Instance()) {
-    plane->dontSlowTime = 0;
+    plane->dontSlowTime = SlowTimeBlock::None;
     plane->gameActive = true;
     plane->isShooting = true;
     plane->bossTimePart = false;

@@ -20,5 +20,5 @@ void BestStage::Write(int stage) {
   Settings::SetInt(kKey, stage);
   Settings::SetInt(kShadowKeyA, stage + kOffsetA);
   Settings::SetInt(kShadowKeyB, stage + kOffsetB);
-  Settings::Flush();
+  (void)Settings::Flush();  // a failed write is logged by the store; the values stay in memory
 }

@@ -226,7 +226,7 @@ void LevelGenerator::SummonBoss() {
     if (plane) StartSequence(plane->NormalTime(kNormalTimeDelay));
   }
   if (plane) {
-    plane->dontSlowTime = 1;
+    plane->dontSlowTime = SlowTimeBlock::ForNow;
     plane->bossTimePart = true;
   }
 }

@@ -115,7 +115,7 @@ TEST_F(BossTest, TheSummonEndsSlowTimeAndBlocksItForTheIntroduction) {
   ASSERT_FLOAT_EQ(Time::timeScale, 0.1f);
   level.SummonBoss();
   PlaneManager* plane = PlaneManager::Instance();
-  EXPECT_EQ(plane->dontSlowTime, 1);
+  EXPECT_EQ(plane->dontSlowTime, SlowTimeBlock::ForNow);
   EXPECT_TRUE(plane->bossTimePart);
   EXPECT_TRUE(PlaneManager::pressedAndHold);
   EXPECT_TRUE(World::Find("BossTime")->Child(0)->GetComponent<Animation>()->IsPlaying());

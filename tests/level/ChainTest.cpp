@@ -59,6 +59,7 @@ TEST_F(ChainTest, WhenNoFreePieceMayFollowACopyOfALaidOneIsLaidOutsideThePool) {
 }
 
 TEST_F(ChainTest, NothingQualifyingLaysNothingAndSaysSoOnceNamingTheSceneAndKind) {
+  ExpectWarning("no terrain piece may follow kind 0; nothing laid");
   Log::StartCapture();
   LevelGenerator& level = BuildChain(MoveBg::woods, {7}, {{"Ground1", 0, {0}}});
   EXPECT_EQ(LaidPieces().size(), 1u);
@@ -213,6 +214,7 @@ TEST_F(ChainTest, TheStreamNeverLaysABridgeAgainAndTheBossIsSummonedOnce) {
 }
 
 TEST_F(ChainTest, AnEmptyBossStreamLaysNothingAndSaysSoOnce) {
+  ExpectWarning("no terrain piece of kind 2 is free for the boss; nothing laid");
   Log::StartCapture();
   LevelGenerator& level = BuildChain(MoveBg::ice, {0}, Pieces("Ground", 0, {0}, 2), 2);
   level.currentBossAvailableTerrainType = 2;

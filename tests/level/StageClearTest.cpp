@@ -172,6 +172,8 @@ TEST_F(StageClearTest, AfterTheBossTheCurtainClosesTheAdvertRunsAndTheNextStageS
 TEST_F(StageClearTest, ABagIndexWithNoSceneLoadsWoodsInsteadOfLeavingTheCurtainClosed) {
   LevelGenerator& level = OpenStage("Woods", 1);
   LevelGenerator::levels = std::vector<int>{42};
+  ExpectWarning("no scene with build index 42");  // the scenes service says so first
+  ExpectWarning("no stage scene at build index 42; loading Woods");
   Log::StartCapture();
   level.DestroyTerrains();
   Step(241);

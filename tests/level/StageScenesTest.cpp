@@ -88,10 +88,10 @@ TEST_F(StageScenesTest, EveryStageSceneReachesItsBossOnTheTerrainItNeedsWithNoEm
       }
       // The fight goes on over the stream, and a second summon changes nothing.
       PlaneManager* plane = PlaneManager::Instance();
-      EXPECT_EQ(plane->dontSlowTime, 0);
+      EXPECT_EQ(plane->dontSlowTime, SlowTimeBlock::None);
       EXPECT_FALSE(plane->bossTimePart);
       level.SummonBoss();
-      EXPECT_EQ(plane->dontSlowTime, 0);
+      EXPECT_EQ(plane->dontSlowTime, SlowTimeBlock::None);
       const int passed = LevelGenerator::terrainsPassed;
       game->speed = 30;
       Step(60 * 10);
