@@ -176,9 +176,11 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
 
 void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q, SDL_Texture* texture, Color color,
                              bool additive, bool opaque) {
+  SDL_Color c = ToSdl(color);
+  // Fully transparent (a faded overlay, a hidden circle): blending it is a full-size no-op.
+  if (c.a == 0 || (additive && c.r == 0 && c.g == 0 && c.b == 0)) return;
   const Vector3 p = o.Position(), s = o.LossyScale();
   const Quaternion r = o.Rotation();
-  SDL_Color c = ToSdl(color);
   auto corner = [&](float x, float y, float u, float tv) {
     Vector3 px = ToPixels(v, p + r * Vector3{x * s.x, y * s.y, 0});
     return SDL_Vertex{{px.x, px.y}, c, {u, tv}};
