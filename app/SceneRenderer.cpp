@@ -172,10 +172,14 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.Sweep();
+  sprites_.Sweep();
 }
 
-void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q, SDL_Texture* texture, Color color,
-                             bool additive, bool opaque) {
+void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q, const SpriteTextures::Entry* picture,
+                             Color color, bool additive) {
+  SDL_Texture* texture = picture ? picture->texture : nullptr;
+  SDL_Texture* const original = texture;
+  const bool opaque = picture && picture->opaque;
   SDL_Color c = ToSdl(color);
   // Fully transparent (a faded overlay, a hidden circle): blending it is a full-size no-op.
   if (c.a == 0 || (additive && c.r == 0 && c.g == 0 && c.b == 0)) return;
@@ -205,6 +209,19 @@ void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q,
       SDL_RenderFillRectF(renderer_, &dst);
       return;
     }
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const SDL_FRect seen{float(clip.x), float(clip.y), float(clip.w), float(clip.h)};
+    SDL_FRect both;
+    if (!SDL_IntersectFRect(&dst, &seen, &both)) return;  // off screen
+    // A whole picture scaled: a copy made at the drawn size is copied 1:1, SDL's fast path.
+    if (picture && q.u0 == 0 && q.v0 == 0 && q.u1 == 1 && q.v1 == 1) {
+      if (SDL_Texture* exact = sprites_.AtSize(*picture, int(dst.w), int(dst.h))) {
+        texture = exact;
+        dst.w = float(int(dst.w)), dst.h = float(int(dst.h));
+        SDL_SetTextureBlendMode(texture, mode);
+      }
+    }
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     SDL_Rect src{int(std::lround(q.u0 * tw)), int(std::lround(q.v0 * th)), 0, 0};
@@ -219,6 +236,7 @@ void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q,
     SDL_RenderGeometry(renderer_, texture, quad, 4, kIndices, 6);
   }
   if (texture && mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (original != texture && mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(original, SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::DrawSprite(const View& v, const SpriteRenderer& s) {
@@ -239,7 +257,7 @@ void SceneRenderer::DrawSprite(const View& v, const SpriteRenderer& s) {
       q.v1 = 1 - (fy0 + dv), q.v0 = 1 - (fy1 + dv);
       if (s.flipX) q.u0 = 1 - q.u0, q.u1 = 1 - q.u1;
       if (s.flipY) q.v0 = 1 - q.v0, q.v1 = 1 - q.v1;
-      DrawQuad(v, *s.Object(), q, e.texture, s.color, Additive(s.material), e.opaque);
+      DrawQuad(v, *s.Object(), q, &e, s.color, Additive(s.material));
     }
 }
 
@@ -320,7 +338,7 @@ void SceneRenderer::DrawImage(const View& v, const Image& image) {
   Color c = image.color;
   c.a *= CanvasGroup::AlphaOf(o);
   const SpriteTextures::Entry* e = image.sprite.empty() ? nullptr : &sprites_.Get(image.sprite);
-  DrawQuad(v, o, q, e ? e->texture : nullptr, c, false, e && e->opaque);
+  DrawQuad(v, o, q, e, c, false);
 }
 
 SDL_FRect SceneRenderer::RectOf(const View& v, const SceneObject& o) const {

@@ -74,9 +74,9 @@ class SceneRenderer {
   int ViewFor(engine::Camera* camera);  // index into views_, made on first use; null: the default view
   // x, y in output pixels; z the distance in front of the camera.
   engine::Vector3 ToPixels(const View& v, engine::Vector3 world) const;
-  // texture null: a plain rectangle of the colour. opaque: the texture has no transparent pixel.
-  void DrawQuad(const View& v, const engine::SceneObject& o, const Quad& q, SDL_Texture* texture,
-                engine::Color color, bool additive, bool opaque = false);
+  // picture null: a plain rectangle of the colour.
+  void DrawQuad(const View& v, const engine::SceneObject& o, const Quad& q, const SpriteTextures::Entry* picture,
+                engine::Color color, bool additive);
 
   void DrawSprite(const View& v, const engine::SpriteRenderer& s);
   void DrawLine(const View& v, const engine::LineRenderer& l);
