@@ -121,10 +121,6 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
 
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const Color& bar = config_.barColor;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Byte(bar.r), Byte(bar.g), Byte(bar.b), 255);
-  SDL_RenderClear(renderer_);
 
   auto viewBefore = [this](int a, int b) {
     const View &va = views_[size_t(a)], &vb = views_[size_t(b)];
@@ -139,6 +135,21 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
   viewOrder_.clear();
   for (int i = 0; i < int(views_.size()); ++i) viewOrder_.push_back(i);
   std::sort(viewOrder_.begin(), viewOrder_.end(), viewBefore);
+
+  // The bars: not needed where the first camera clears the whole output anyway (every pixel
+  // filled twice costs the software renderer a full-screen pass).
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const View& first = views_[size_t(viewOrder_.front())];
+  SDL_Rect whole{0, 0, outW, outH}, firstClip;
+  const bool covered = first.clear && SDL_IntersectRect(&first.rect, &screen_, &firstClip) &&
+                       SDL_RectEquals(&firstClip, &whole);
+  if (!covered) {
+    const Color& bar = config_.barColor;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(bar.r), Byte(bar.g), Byte(bar.b), 255);
+    SDL_RenderClear(renderer_);
+  }
 
   size_t next = 0;
   for (int vi : viewOrder_) {
