@@ -156,13 +156,20 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
     const View& v = views_[size_t(vi)];
     SDL_Rect clip;
     if (!SDL_IntersectRect(&v.rect, &screen_, &clip)) clip = {0, 0, 0, 0};
-    if (v.clear) {
+    // An opaque picture over the whole rectangle (the terrain) hides the clear and all before it.
+    size_t end = next, cover = items_.size();
+    for (; end < items_.size() && items_[end].view == vi; ++end)
+      if (Covers(v, items_[end], clip)) cover = end;
+    if (cover < end) {
+      drawn_ += int(cover - next);
+      next = cover;
+    } else if (v.clear) {
       SDL_RenderSetClipRect(renderer_, &clip);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, Byte(v.background.r), Byte(v.background.g), Byte(v.background.b), 255);
       SDL_RenderFillRect(renderer_, &clip);
     }
-    for (; next < items_.size() && items_[next].view == vi; ++next) {
+    for (; next < end; ++next) {
       const Item& item = items_[next];
       SDL_RenderSetClipRect(renderer_, &clip);
       switch (item.kind) {
@@ -186,6 +193,52 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
   sprites_.Sweep();
 }
 
+void SceneRenderer::MakeQuad(const View& v, const SceneObject& o, const Quad& q, SDL_Color c, SDL_Vertex quad[4]) const {
+  const Vector3 p = o.Position(), s = o.LossyScale();
+  const Quaternion r = o.Rotation();
+  auto corner = [&](float x, float y, float u, float tv) {
+    Vector3 px = ToPixels(v, p + r * Vector3{x * s.x, y * s.y, 0});
+    return SDL_Vertex{{px.x, px.y}, c, {u, tv}};
+  };
+  // Texture v runs down the picture, world y up: the bottom edge takes v1.
+  quad[0] = corner(q.min.x, q.min.y, q.u0, q.v1);
+  quad[1] = corner(q.max.x, q.min.y, q.u1, q.v1);
+  quad[2] = corner(q.max.x, q.max.y, q.u1, q.v0);
+  quad[3] = corner(q.min.x, q.max.y, q.u0, q.v0);
+}
+
+bool SceneRenderer::UprightRect(const SDL_Vertex quad[4], const Quad& q, SDL_FRect& dst) {
+  // Upright and not mirrored (nearly everything): a plain copy, which every renderer does fastest.
+  const SDL_FPoint &bl = quad[0].position, &br = quad[1].position, &tr = quad[2].position;
+  const float eps = 0.01f;
+  if (!(std::fabs(bl.y - br.y) < eps && std::fabs(br.x - tr.x) < eps && bl.x < br.x && tr.y < br.y &&
+        q.u0 <= q.u1 && q.v0 <= q.v1))
+    return false;
+  dst = {bl.x, tr.y, br.x - bl.x, br.y - tr.y};
+  return true;
+}
+
+SceneRenderer::Quad SceneRenderer::SpriteQuad(const SpriteRenderer& s) {
+  Quad q{{-s.size.x * 0.5f, -s.size.y * 0.5f}, {s.size.x * 0.5f, s.size.y * 0.5f}};
+  if (s.flipX) std::swap(q.u0, q.u1);
+  if (s.flipY) std::swap(q.v0, q.v1);
+  return q;
+}
+
+bool SceneRenderer::Covers(const View& v, const Item& item, const SDL_Rect& clip) {
+  if (item.kind != Kind::Sprite || SDL_RectEmpty(&clip)) return false;
+  const auto& s = *static_cast<const SpriteRenderer*>(item.component);
+  const SpriteTextures::Entry& e = sprites_.Get(s.sprite);
+  SDL_Color c = ToSdl(s.color);
+  if (!e.texture || !e.opaque || c.a != 255 || Additive(s.material)) return false;
+  Quad q = SpriteQuad(s);
+  SDL_Vertex quad[4];
+  MakeQuad(v, *s.Object(), q, c, quad);
+  SDL_FRect dst;
+  return UprightRect(quad, q, dst) && dst.x <= float(clip.x) && dst.y <= float(clip.y) &&
+         dst.x + dst.w >= float(clip.x + clip.w) && dst.y + dst.h >= float(clip.y + clip.h);
+}
+
 void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q, const SpriteTextures::Entry* picture,
                              Color color, bool additive) {
   SDL_Texture* texture = picture ? picture->texture : nullptr;
@@ -194,27 +247,16 @@ void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q,
   SDL_Color c = ToSdl(color);
   // Fully transparent (a faded overlay, a hidden circle): blending it is a full-size no-op.
   if (c.a == 0 || (additive && c.r == 0 && c.g == 0 && c.b == 0)) return;
-  const Vector3 p = o.Position(), s = o.LossyScale();
-  const Quaternion r = o.Rotation();
-  auto corner = [&](float x, float y, float u, float tv) {
-    Vector3 px = ToPixels(v, p + r * Vector3{x * s.x, y * s.y, 0});
-    return SDL_Vertex{{px.x, px.y}, c, {u, tv}};
-  };
-  // Texture v runs down the picture, world y up: the bottom edge takes v1.
-  SDL_Vertex quad[4] = {corner(q.min.x, q.min.y, q.u0, q.v1), corner(q.max.x, q.min.y, q.u1, q.v1),
-                        corner(q.max.x, q.max.y, q.u1, q.v0), corner(q.min.x, q.max.y, q.u0, q.v0)};
+  SDL_Vertex quad[4];
+  MakeQuad(v, o, q, c, quad);
   // Blending costs the software renderer dearly; an opaque picture drawn opaque needs none.
   const bool solid = !additive && c.a == 255 && (opaque || !texture);
   SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (texture) SDL_SetTextureBlendMode(texture, mode);
   else SDL_SetRenderDrawBlendMode(renderer_, mode);
 
-  // Upright and not mirrored (nearly everything): a plain copy, which every renderer does fastest.
-  const SDL_FPoint &bl = quad[0].position, &br = quad[1].position, &tr = quad[2].position;
-  const float eps = 0.01f;
-  if (std::fabs(bl.y - br.y) < eps && std::fabs(br.x - tr.x) < eps && bl.x < br.x && tr.y < br.y &&
-      q.u0 <= q.u1 && q.v0 <= q.v1) {
-    SDL_FRect dst{bl.x, tr.y, br.x - bl.x, br.y - tr.y};
+  SDL_FRect dst;
+  if (UprightRect(quad, q, dst)) {
     if (!texture) {
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(renderer_, &dst);

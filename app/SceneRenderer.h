@@ -74,6 +74,13 @@ class SceneRenderer {
   int ViewFor(engine::Camera* camera);  // index into views_, made on first use; null: the default view
   // x, y in output pixels; z the distance in front of the camera.
   engine::Vector3 ToPixels(const View& v, engine::Vector3 world) const;
+  void MakeQuad(const View& v, const engine::SceneObject& o, const Quad& q, SDL_Color c, SDL_Vertex quad[4]) const;
+  // The quad's pixel rectangle when it is upright and not mirrored (drawn as a plain copy).
+  static bool UprightRect(const SDL_Vertex quad[4], const Quad& q, SDL_FRect& dst);
+  // The sprite's rectangle and texture corners; where a material's texture offset goes.
+  static Quad SpriteQuad(const engine::SpriteRenderer& s);
+  // The item is an opaque picture over the whole clip rectangle.
+  bool Covers(const View& v, const Item& item, const SDL_Rect& clip);
   // picture null: a plain rectangle of the colour.
   void DrawQuad(const View& v, const engine::SceneObject& o, const Quad& q, const SpriteTextures::Entry* picture,
                 engine::Color color, bool additive);
