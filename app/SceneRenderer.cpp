@@ -156,13 +156,13 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
     const View& v = views_[size_t(vi)];
     SDL_Rect clip;
     if (!SDL_IntersectRect(&v.rect, &screen_, &clip)) clip = {0, 0, 0, 0};
-    // An opaque picture over the whole rectangle (the terrain) hides the clear and all before it.
-    size_t end = next, cover = items_.size();
-    for (; end < items_.size() && items_[end].view == vi; ++end)
-      if (Covers(v, items_[end], clip)) cover = end;
-    if (cover < end) {
-      drawn_ += int(cover - next);
-      next = cover;
+    // Opaque pictures over the whole rectangle (the terrain) hide the clear and all before them.
+    size_t end = next;
+    while (end < items_.size() && items_[end].view == vi) ++end;
+    size_t shown = FirstUncovered(v, next, end, clip);
+    if (shown != kNotCovered) {
+      drawn_ += int(shown - next);
+      next = shown;
     } else if (v.clear) {
       SDL_RenderSetClipRect(renderer_, &clip);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -225,8 +225,8 @@ SceneRenderer::Quad SceneRenderer::SpriteQuad(const SpriteRenderer& s) {
   return q;
 }
 
-bool SceneRenderer::Covers(const View& v, const Item& item, const SDL_Rect& clip) {
-  if (item.kind != Kind::Sprite || SDL_RectEmpty(&clip)) return false;
+bool SceneRenderer::OpaqueRect(const View& v, const Item& item, SDL_FRect& dst) {
+  if (item.kind != Kind::Sprite) return false;
   const auto& s = *static_cast<const SpriteRenderer*>(item.component);
   const SpriteTextures::Entry& e = sprites_.Get(s.sprite);
   SDL_Color c = ToSdl(s.color);
@@ -234,9 +234,28 @@ bool SceneRenderer::Covers(const View& v, const Item& item, const SDL_Rect& clip
   Quad q = SpriteQuad(s);
   SDL_Vertex quad[4];
   MakeQuad(v, *s.Object(), q, c, quad);
-  SDL_FRect dst;
-  return UprightRect(quad, q, dst) && dst.x <= float(clip.x) && dst.y <= float(clip.y) &&
-         dst.x + dst.w >= float(clip.x + clip.w) && dst.y + dst.h >= float(clip.y + clip.h);
+  return UprightRect(quad, q, dst);
+}
+
+size_t SceneRenderer::FirstUncovered(const View& v, size_t begin, size_t end, const SDL_Rect& clip) {
+  if (SDL_RectEmpty(&clip)) return kNotCovered;
+  // Opaque pictures as wide as the rectangle (terrain pieces), latest first, until together they
+  // cover it from top to bottom: nothing drawn before the last one added can show.
+  const float left = float(clip.x), right = float(clip.x + clip.w), top = float(clip.y), bottom = float(clip.y + clip.h);
+  spans_.clear();
+  for (size_t i = end; i-- > begin;) {
+    SDL_FRect r;
+    if (!OpaqueRect(v, items_[i], r) || r.x > left || r.x + r.w < right || r.y >= bottom || r.y + r.h <= top) continue;
+    spans_.push_back({r.y, r.y + r.h});
+    float reached = top;
+    for (bool grew = true; grew && reached < bottom;) {
+      grew = false;
+      for (const auto& [y0, y1] : spans_)
+        if (y0 <= reached && y1 > reached) reached = y1, grew = true;
+    }
+    if (reached >= bottom) return i;
+  }
+  return kNotCovered;
 }
 
 void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q, const SpriteTextures::Entry* picture,

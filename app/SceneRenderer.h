@@ -14,6 +14,7 @@
 // A steady-state frame allocates nothing: the lists are kept between frames.
 #include <SDL.h>
 
+#include <utility>
 #include <vector>
 
 #include "app/AppConfig.h"
@@ -79,8 +80,12 @@ class SceneRenderer {
   static bool UprightRect(const SDL_Vertex quad[4], const Quad& q, SDL_FRect& dst);
   // The sprite's rectangle and texture corners; where a material's texture offset goes.
   static Quad SpriteQuad(const engine::SpriteRenderer& s);
-  // The item is an opaque picture over the whole clip rectangle.
-  bool Covers(const View& v, const Item& item, const SDL_Rect& clip);
+  // The pixel rectangle of an item that is an opaque, upright picture.
+  bool OpaqueRect(const View& v, const Item& item, SDL_FRect& dst);
+  // The first of items [begin, end) that can show when opaque pictures among them hide the rest of
+  // the clip rectangle's earlier drawing; kNotCovered when they do not cover it.
+  static constexpr size_t kNotCovered = ~size_t(0);
+  size_t FirstUncovered(const View& v, size_t begin, size_t end, const SDL_Rect& clip);
   // picture null: a plain rectangle of the colour.
   void DrawQuad(const View& v, const engine::SceneObject& o, const Quad& q, const SpriteTextures::Entry* picture,
                 engine::Color color, bool additive);
@@ -104,5 +109,6 @@ class SceneRenderer {
   std::vector<View> views_;
   std::vector<int> viewOrder_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<std::pair<float, float>> spans_;  // FirstUncovered's rows, top and bottom
   int drawn_ = 0;
 };
