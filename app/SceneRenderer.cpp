@@ -281,8 +281,9 @@ void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q,
       SDL_RenderFillRectF(renderer_, &dst);
       return;
     }
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Rect clip{0, 0, 0, 0};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    else SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
     const SDL_FRect seen{float(clip.x), float(clip.y), float(clip.w), float(clip.h)};
     SDL_FRect both;
     if (!SDL_IntersectFRect(&dst, &seen, &both)) return;  // off screen
