@@ -34,7 +34,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const AppConfig& config)
     : renderer_(renderer),
       config_(config),
       sprites_(renderer, Content::Root() + "/sprites"),
-      texts_(renderer, config.FindFont()) {}
+      texts_(renderer, config.FindFont()) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SDL_Rect SceneRenderer::FitView(int outputWidth, int outputHeight, int aspectWidth, int aspectHeight) {
   int w = outputWidth, h = int((long long)outputWidth * aspectHeight / aspectWidth);
@@ -238,16 +241,20 @@ bool SceneRenderer::OpaqueRect(const View& v, const Item& item, SDL_FRect& dst) 
 }
 
 size_t SceneRenderer::FirstUncovered(const View& v, size_t begin, size_t end, const SDL_Rect& clip) {
-  if (SDL_RectEmpty(&clip)) return kNotCovered;
+  // Only where it pays and the pixels are known: the software renderer truncates a copy's float
+  // rectangle to whole pixels (position and size), and that rectangle is what must cover.
+  if (!software_ || SDL_RectEmpty(&clip)) return kNotCovered;
   // Opaque pictures as wide as the rectangle (terrain pieces), latest first, until together they
   // cover it from top to bottom: nothing drawn before the last one added can show.
-  const float left = float(clip.x), right = float(clip.x + clip.w), top = float(clip.y), bottom = float(clip.y + clip.h);
+  const int bottom = clip.y + clip.h;
   spans_.clear();
   for (size_t i = end; i-- > begin;) {
-    SDL_FRect r;
-    if (!OpaqueRect(v, items_[i], r) || r.x > left || r.x + r.w < right || r.y >= bottom || r.y + r.h <= top) continue;
-    spans_.push_back({r.y, r.y + r.h});
-    float reached = top;
+    SDL_FRect f;
+    if (!OpaqueRect(v, items_[i], f)) continue;
+    const int x = int(f.x), y = int(f.y), w = int(f.w), h = int(f.h);
+    if (x > clip.x || x + w < clip.x + clip.w || y >= bottom || y + h <= clip.y) continue;
+    spans_.push_back({y, y + h});
+    int reached = clip.y;
     for (bool grew = true; grew && reached < bottom;) {
       grew = false;
       for (const auto& [y0, y1] : spans_)

@@ -109,6 +109,7 @@ class SceneRenderer {
   std::vector<View> views_;
   std::vector<int> viewOrder_;
   std::vector<SDL_Vertex> vertices_;
-  std::vector<std::pair<float, float>> spans_;  // FirstUncovered's rows, top and bottom
+  std::vector<std::pair<int, int>> spans_;  // FirstUncovered's rows, top and bottom
+  bool software_ = false;  // SDL's software renderer
   int drawn_ = 0;
 };
