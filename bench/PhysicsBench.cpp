@@ -204,6 +204,7 @@ void BM_PhysicsColliderSwitchOff(benchmark::State& state) {
   Log::Silence();
   World::Reset();
   AppStatics::ResetAll();
+  LayerCollisions::Set(0, 0, true);  // the crowd is on the default layer; other benchmarks clear the table
   std::vector<Collider2D*> crowd;
   const int side = int(std::ceil(std::sqrt(double(n))));
   for (int i = 0; i < n; ++i) {
@@ -230,6 +231,7 @@ void BM_PhysicsColliderSwitchOff(benchmark::State& state) {
       benchmark::Counter(double(switchedOff), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   World::Reset();
 }
-BENCHMARK(BM_PhysicsColliderSwitchOff)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+// A fixed count of rounds: the untimed step between rounds would otherwise run thousands of times.
+BENCHMARK(BM_PhysicsColliderSwitchOff)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
