@@ -234,6 +234,9 @@ bool SceneRenderer::OpaqueRect(const View& v, const Item& item, SDL_FRect& dst) 
   const SpriteTextures::Entry& e = sprites_.Get(s.sprite);
   SDL_Color c = ToSdl(s.color);
   if (!e.texture || !e.opaque || c.a != 255 || Additive(s.material)) return false;
+  // A shifted picture is drawn in pieces whose whole-pixel edges may leave a seam: not a cover.
+  const Vector2 offset = s.material.MainTextureOffset();
+  if (offset.x != std::floor(offset.x) || offset.y != std::floor(offset.y)) return false;
   Quad q = SpriteQuad(s);
   SDL_Vertex quad[4];
   MakeQuad(v, *s.Object(), q, c, quad);

@@ -78,7 +78,7 @@ class SceneRenderer {
   void MakeQuad(const View& v, const engine::SceneObject& o, const Quad& q, SDL_Color c, SDL_Vertex quad[4]) const;
   // The quad's pixel rectangle when it is upright and not mirrored (drawn as a plain copy).
   static bool UprightRect(const SDL_Vertex quad[4], const Quad& q, SDL_FRect& dst);
-  // The sprite's rectangle and texture corners; where a material's texture offset goes.
+  // The sprite's whole rectangle and texture corners, without its texture offset.
   static Quad SpriteQuad(const engine::SpriteRenderer& s);
   // The pixel rectangle of an item that is an opaque, upright picture.
   bool OpaqueRect(const View& v, const Item& item, SDL_FRect& dst);

@@ -128,6 +128,7 @@ TEST_F(RenderTest, EveryStageScenesTerrainIsDrawnAsTerrain) {
     for (const SpriteRenderer* p : pictures)
       EXPECT_EQ(PlaceholderArt::KindOf(p->sprite), PlaceholderArt::Kind::Terrain) << p->sprite;
   }
+}
 
 // On the software renderer, pictures drawn scaled frame after frame get copies made at their drawn
 // size. That changes the cost, not the picture: a stage frame drawn again and again (by then from
