@@ -40,10 +40,14 @@ SDL_Texture* SpriteTextures::AtSize(const Entry& entry, int width, int height) {
       s.lastUsed = frame_;
       return s.texture;
     }
-  if (e.pendingWidth != width || e.pendingHeight != height) {
-    e.pendingWidth = width, e.pendingHeight = height, e.pendingCount = 0;
+  Entry::Pending* p = &e.pending[0];
+  if (p->width != width || p->height != height) p = &e.pending[1];
+  if (p->width != width || p->height != height) {
+    p = e.pending[0].count <= e.pending[1].count ? &e.pending[0] : &e.pending[1];
+    *p = {width, height, 0};
   }
-  if (++e.pendingCount < kRequestsBeforeCopy) return nullptr;
+  if (++p->count < kRequestsBeforeCopy) return nullptr;
+  *p = {};
   // The renderer's own scaled copy, made once: the picture looks exactly as when scaled per frame.
   SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return nullptr;

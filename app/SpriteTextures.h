@@ -22,7 +22,12 @@ class SpriteTextures {
       unsigned lastUsed;  // frame
     };
     std::vector<Sized> sized;  // copies made at the size they are drawn
-    int pendingWidth = 0, pendingHeight = 0, pendingCount = 0;
+    // Sizes asked for but not yet copied. Two, because a moving picture's truncated size wobbles
+    // between two whole numbers, and SDL draws it at both.
+    struct Pending {
+      int width = 0, height = 0, count = 0;
+    };
+    Pending pending[2];
   };
 
   SpriteTextures(SDL_Renderer* renderer, std::string spriteDir);

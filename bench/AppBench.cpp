@@ -79,12 +79,14 @@ void BM_AppDrawFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AppDrawFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
 
-// The Woods stage a second into a run with the finger down (every gun firing), drawn and presented
-// by the software renderer into a 540 x 960 picture: the game's real draw, as a window without a
-// graphics card does it. Each iteration also steps the game, so the shots and terrain move on.
-void BM_AppDrawWoods(benchmark::State& state) {
+// A stage scene (Arg: its index in the build list, 1 = Woods) a second into a run with the finger
+// down (every gun firing), drawn and presented by the software renderer into a 540 x 960 picture:
+// the game's real draw, as a window without a graphics card does it. Each iteration also steps the
+// game, so the shots and terrain move on.
+void BM_AppDrawStage(benchmark::State& state) {
   BuildScene(0);
-  Scenes::LoadImmediately("Woods");
+  Scenes::LoadImmediately(Scenes::NameOf(int(state.range(0))));
+  state.SetLabel(Scenes::NameOf(int(state.range(0))));
   World::Step(1.0f / 60.0f);
   SceneObject* circle = World::Find("StartCircleHolder");
   Input::BeginFrame();
@@ -112,6 +114,6 @@ void BM_AppDrawWoods(benchmark::State& state) {
   SDL_FreeSurface(surface);
   World::Reset();
 }
-BENCHMARK(BM_AppDrawWoods)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppDrawStage)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace

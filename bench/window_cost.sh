@@ -5,7 +5,8 @@
 #
 # usage: bench/window_cost.sh [seconds] [zorvik binary ...]
 #   defaults: 10 s, build/release/app/zorvik. Several binaries are measured one after another
-#   (to compare two builds side by side). Needs Xvfb and xdotool.
+#   (to compare two builds side by side). SCENE=Lava picks another stage scene (default Woods).
+#   Needs Xvfb and xdotool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_TO_MEASURE=${1:-10}
@@ -14,6 +15,7 @@ GAMES=("$@")
 [ ${#GAMES[@]} -eq 0 ] && GAMES=(build/release/app/zorvik)
 BARE=build/release/bench/zorvik_bare_window
 SIZE=540x960
+SCENE=${SCENE:-Woods}
 for tool in Xvfb xdotool; do command -v $tool >/dev/null || { echo "needs $tool" >&2; exit 1; }; done
 [ -x "$BARE" ] || { echo "build $BARE first (cmake --build --preset release)" >&2; exit 1; }
 
@@ -53,14 +55,14 @@ for game in "${GAMES[@]}"; do
   # A first start to warm the caches and let the game remember its renderer for this display.
   "$game" --frames 2 --data-dir "$data" --windowed "$SIZE" >/dev/null 2>&1 || true
 
-  "$game" --scene Woods --seed 7 --data-dir "$data" --windowed "$SIZE" >/dev/null 2>&1 &
+  "$game" --scene "$SCENE" --seed 7 --data-dir "$data" --windowed "$SIZE" >/dev/null 2>&1 &
   pid=$!
   sleep 2
   wid=$(xdotool search --sync --pid $pid --name Zorvik | head -1)
   # Tap the start circle and keep the finger down: normal time, every gun firing.
   xdotool mousemove --window "$wid" 270 605 mousedown 1
   sleep 2
-  measure $pid "$game (Woods, flying)"
+  measure $pid "$game ($SCENE, flying)"
   xdotool mouseup 1 || true
   kill $pid; wait $pid 2>/dev/null || true
 
