@@ -25,7 +25,7 @@ namespace {
 // Sizes held for this many requests in a row get their own copy (an animated scale never does).
 constexpr int kRequestsBeforeCopy = 3;
 // A copy not drawn for this many frames is let go (terrain that scrolled away).
-constexpr unsigned kFramesKept = 30;
+constexpr unsigned kFramesKept = 10;
 // Copies larger than this many pixels are not made.
 constexpr int kMaxCopyPixels = 2048 * 2048;
 }  // namespace
@@ -49,7 +49,14 @@ SDL_Texture* SpriteTextures::AtSize(const Entry& entry, int width, int height) {
   if (++p->count < kRequestsBeforeCopy) return nullptr;
   *p = {};
   // The renderer's own scaled copy, made once: the picture looks exactly as when scaled per frame.
-  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  // An opaque copy in the window's own format is a straight memory copy onto it, with no
+  // per-pixel conversion.
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_); window && e.opaque) {
+    Uint32 windowFormat = SDL_GetWindowPixelFormat(window);
+    if (windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_ARGB8888) format = windowFormat;
+  }
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return nullptr;
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   SDL_BlendMode mode;
