@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "app/Launcher.h"
@@ -33,6 +34,22 @@ bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
   std::string n = reinterpret_cast<const char*>(name);
   return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
          n.find("Software Rasterizer") != std::string::npos;
+}
+
+// The settings key that remembers, per video driver and display, that OpenGL there was CPU-drawn,
+// so later starts go straight to the software renderer instead of making one to throw away.
+std::string SoftwareDisplayKey(const std::string& driver) {
+  const char* display = SDL_getenv(driver == "wayland" ? "WAYLAND_DISPLAY" : "DISPLAY");
+  return "softwareRendererOn:" + driver + ":" + (display ? display : "");
+}
+
+// ZORVIK_FIRST_FRAME_CLOCK set: the wall clock at the first present, for start-up measurements.
+void LogFirstFrameClock() {
+  if (!SDL_getenv("ZORVIK_FIRST_FRAME_CLOCK")) return;
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  Log::Line("zorvik: first frame presented at " + std::to_string(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec) +
+            " ns");
 }
 }  // namespace
 
@@ -73,18 +90,29 @@ void DesktopApp::OpenWindow() {
     throw Launcher::Error(Launcher::kNoDisplay, std::string("cannot open a window (") + SDL_GetError() + ")" +
                                                     kHowToRunHeadless);
   SDL_SetWindowMinimumSize(window_, 90, 160);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (renderer_ && !SDL_getenv("SDL_RENDER_DRIVER") && OnSoftwareOpenGl(renderer_)) {
-    // OpenGL drawn by the CPU (a virtual X server, no GPU) costs several times SDL's own software
-    // renderer, which presents through shared memory when frame-buffer acceleration is off.
-    SDL_DestroyRenderer(renderer_);
+  // OpenGL drawn by the CPU (a virtual X server, no GPU) costs several times SDL's own software
+  // renderer, which presents through shared memory when frame-buffer acceleration is off.
+  const bool chosenByUser = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
+  const std::string softwareKey = SoftwareDisplayKey(driver);
+  if (!chosenByUser && Settings::GetString(softwareKey) == "1") {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    Log::Line("zorvik: no graphics card; drawing with the software renderer");
+  } else {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ && !chosenByUser && OnSoftwareOpenGl(renderer_)) {
+      SDL_DestroyRenderer(renderer_);
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      if (renderer_) Settings::SetString(softwareKey, "1");
+      Log::Line("zorvik: no graphics card; drawing with the software renderer");
+    }
   }
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) throw Launcher::Error(Launcher::kFailed, std::string("cannot draw in the window: ") + SDL_GetError());
 
+  // Presenting through shared memory never waits for vsync: cap from the first frame.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) capping_ = true;
   SDL_DisplayMode mode;
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
   if (config_.frameRateCap > 0) refreshRate_ = config_.frameRateCap;
@@ -236,6 +264,10 @@ int DesktopApp::Run() {
       }
     }
     SDL_RenderPresent(renderer_);
+    if (!firstPresented_) {
+      firstPresented_ = true;
+      LogFirstFrameClock();
+    }
     WaitForFrameCap(frameStart);
   }
 

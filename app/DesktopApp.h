@@ -53,4 +53,5 @@ class DesktopApp {
   double refreshRate_ = 60;
   int fastFrames_ = 0;
   bool capping_ = false;
+  bool firstPresented_ = false;
 };

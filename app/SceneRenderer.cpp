@@ -34,7 +34,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const AppConfig& config)
     : renderer_(renderer),
       config_(config),
       sprites_(renderer, Content::Root() + "/sprites"),
-      texts_(renderer, config.FindFont()) {}
+      texts_(renderer, config.FindFont()) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SDL_Rect SceneRenderer::FitView(int outputWidth, int outputHeight, int aspectWidth, int aspectHeight) {
   int w = outputWidth, h = int((long long)outputWidth * aspectHeight / aspectWidth);
@@ -121,10 +124,6 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
 
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const Color& bar = config_.barColor;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Byte(bar.r), Byte(bar.g), Byte(bar.b), 255);
-  SDL_RenderClear(renderer_);
 
   auto viewBefore = [this](int a, int b) {
     const View &va = views_[size_t(a)], &vb = views_[size_t(b)];
@@ -140,18 +139,40 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
   for (int i = 0; i < int(views_.size()); ++i) viewOrder_.push_back(i);
   std::sort(viewOrder_.begin(), viewOrder_.end(), viewBefore);
 
+  // The bars: not needed where the first camera clears the whole output anyway (every pixel
+  // filled twice costs the software renderer a full-screen pass).
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const View& first = views_[size_t(viewOrder_.front())];
+  SDL_Rect whole{0, 0, outW, outH}, firstClip;
+  const bool covered = first.clear && SDL_IntersectRect(&first.rect, &screen_, &firstClip) &&
+                       SDL_RectEquals(&firstClip, &whole);
+  if (!covered) {
+    const Color& bar = config_.barColor;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(bar.r), Byte(bar.g), Byte(bar.b), 255);
+    SDL_RenderClear(renderer_);
+  }
+
   size_t next = 0;
   for (int vi : viewOrder_) {
     const View& v = views_[size_t(vi)];
     SDL_Rect clip;
     if (!SDL_IntersectRect(&v.rect, &screen_, &clip)) clip = {0, 0, 0, 0};
-    if (v.clear) {
+    // Opaque pictures over the whole rectangle (the terrain) hide the clear and all before them.
+    size_t end = next;
+    while (end < items_.size() && items_[end].view == vi) ++end;
+    size_t shown = FirstUncovered(v, next, end, clip);
+    if (shown != kNotCovered) {
+      drawn_ += int(shown - next);
+      next = shown;
+    } else if (v.clear) {
       SDL_RenderSetClipRect(renderer_, &clip);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, Byte(v.background.r), Byte(v.background.g), Byte(v.background.b), 255);
       SDL_RenderFillRect(renderer_, &clip);
     }
-    for (; next < items_.size() && items_[next].view == vi; ++next) {
+    for (; next < end; ++next) {
       const Item& item = items_[next];
       SDL_RenderSetClipRect(renderer_, &clip);
       switch (item.kind) {
@@ -172,36 +193,117 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.Sweep();
+  sprites_.Sweep();
 }
 
-void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q, SDL_Texture* texture, Color color,
-                             bool additive, bool opaque) {
+void SceneRenderer::MakeQuad(const View& v, const SceneObject& o, const Quad& q, SDL_Color c, SDL_Vertex quad[4]) const {
   const Vector3 p = o.Position(), s = o.LossyScale();
   const Quaternion r = o.Rotation();
-  SDL_Color c = ToSdl(color);
   auto corner = [&](float x, float y, float u, float tv) {
     Vector3 px = ToPixels(v, p + r * Vector3{x * s.x, y * s.y, 0});
     return SDL_Vertex{{px.x, px.y}, c, {u, tv}};
   };
   // Texture v runs down the picture, world y up: the bottom edge takes v1.
-  SDL_Vertex quad[4] = {corner(q.min.x, q.min.y, q.u0, q.v1), corner(q.max.x, q.min.y, q.u1, q.v1),
-                        corner(q.max.x, q.max.y, q.u1, q.v0), corner(q.min.x, q.max.y, q.u0, q.v0)};
+  quad[0] = corner(q.min.x, q.min.y, q.u0, q.v1);
+  quad[1] = corner(q.max.x, q.min.y, q.u1, q.v1);
+  quad[2] = corner(q.max.x, q.max.y, q.u1, q.v0);
+  quad[3] = corner(q.min.x, q.max.y, q.u0, q.v0);
+}
+
+bool SceneRenderer::UprightRect(const SDL_Vertex quad[4], const Quad& q, SDL_FRect& dst) {
+  // Upright and not mirrored (nearly everything): a plain copy, which every renderer does fastest.
+  const SDL_FPoint &bl = quad[0].position, &br = quad[1].position, &tr = quad[2].position;
+  const float eps = 0.01f;
+  if (!(std::fabs(bl.y - br.y) < eps && std::fabs(br.x - tr.x) < eps && bl.x < br.x && tr.y < br.y &&
+        q.u0 <= q.u1 && q.v0 <= q.v1))
+    return false;
+  dst = {bl.x, tr.y, br.x - bl.x, br.y - tr.y};
+  return true;
+}
+
+SceneRenderer::Quad SceneRenderer::SpriteQuad(const SpriteRenderer& s) {
+  Quad q{{-s.size.x * 0.5f, -s.size.y * 0.5f}, {s.size.x * 0.5f, s.size.y * 0.5f}};
+  if (s.flipX) std::swap(q.u0, q.u1);
+  if (s.flipY) std::swap(q.v0, q.v1);
+  return q;
+}
+
+bool SceneRenderer::OpaqueRect(const View& v, const Item& item, SDL_FRect& dst) {
+  if (item.kind != Kind::Sprite) return false;
+  const auto& s = *static_cast<const SpriteRenderer*>(item.component);
+  const SpriteTextures::Entry& e = sprites_.Get(s.sprite);
+  SDL_Color c = ToSdl(s.color);
+  if (!e.texture || !e.opaque || c.a != 255 || Additive(s.material)) return false;
+  // A shifted picture is drawn in pieces whose whole-pixel edges may leave a seam: not a cover.
+  const Vector2 offset = s.material.MainTextureOffset();
+  if (offset.x != std::floor(offset.x) || offset.y != std::floor(offset.y)) return false;
+  Quad q = SpriteQuad(s);
+  SDL_Vertex quad[4];
+  MakeQuad(v, *s.Object(), q, c, quad);
+  return UprightRect(quad, q, dst);
+}
+
+size_t SceneRenderer::FirstUncovered(const View& v, size_t begin, size_t end, const SDL_Rect& clip) {
+  // Only where it pays and the pixels are known: the software renderer truncates a copy's float
+  // rectangle to whole pixels (position and size), and that rectangle is what must cover.
+  if (!software_ || SDL_RectEmpty(&clip)) return kNotCovered;
+  // Opaque pictures as wide as the rectangle (terrain pieces), latest first, until together they
+  // cover it from top to bottom: nothing drawn before the last one added can show.
+  const int bottom = clip.y + clip.h;
+  spans_.clear();
+  for (size_t i = end; i-- > begin;) {
+    SDL_FRect f;
+    if (!OpaqueRect(v, items_[i], f)) continue;
+    const int x = int(f.x), y = int(f.y), w = int(f.w), h = int(f.h);
+    if (x > clip.x || x + w < clip.x + clip.w || y >= bottom || y + h <= clip.y) continue;
+    spans_.push_back({y, y + h});
+    int reached = clip.y;
+    for (bool grew = true; grew && reached < bottom;) {
+      grew = false;
+      for (const auto& [y0, y1] : spans_)
+        if (y0 <= reached && y1 > reached) reached = y1, grew = true;
+    }
+    if (reached >= bottom) return i;
+  }
+  return kNotCovered;
+}
+
+void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q, const SpriteTextures::Entry* picture,
+                             Color color, bool additive) {
+  SDL_Texture* texture = picture ? picture->texture : nullptr;
+  SDL_Texture* const original = texture;
+  const bool opaque = picture && picture->opaque;
+  SDL_Color c = ToSdl(color);
+  // Fully transparent (a faded overlay, a hidden circle): blending it is a full-size no-op.
+  if (c.a == 0 || (additive && c.r == 0 && c.g == 0 && c.b == 0)) return;
+  SDL_Vertex quad[4];
+  MakeQuad(v, o, q, c, quad);
   // Blending costs the software renderer dearly; an opaque picture drawn opaque needs none.
   const bool solid = !additive && c.a == 255 && (opaque || !texture);
   SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (texture) SDL_SetTextureBlendMode(texture, mode);
   else SDL_SetRenderDrawBlendMode(renderer_, mode);
 
-  // Upright and not mirrored (nearly everything): a plain copy, which every renderer does fastest.
-  const SDL_FPoint &bl = quad[0].position, &br = quad[1].position, &tr = quad[2].position;
-  const float eps = 0.01f;
-  if (std::fabs(bl.y - br.y) < eps && std::fabs(br.x - tr.x) < eps && bl.x < br.x && tr.y < br.y &&
-      q.u0 <= q.u1 && q.v0 <= q.v1) {
-    SDL_FRect dst{bl.x, tr.y, br.x - bl.x, br.y - tr.y};
+  SDL_FRect dst;
+  if (UprightRect(quad, q, dst)) {
     if (!texture) {
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(renderer_, &dst);
       return;
+    }
+    SDL_Rect clip{0, 0, 0, 0};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    else SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+    const SDL_FRect seen{float(clip.x), float(clip.y), float(clip.w), float(clip.h)};
+    SDL_FRect both;
+    if (!SDL_IntersectFRect(&dst, &seen, &both)) return;  // off screen
+    // A whole picture scaled: a copy made at the drawn size is copied 1:1, SDL's fast path.
+    if (picture && q.u0 == 0 && q.v0 == 0 && q.u1 == 1 && q.v1 == 1) {
+      if (SDL_Texture* exact = sprites_.AtSize(*picture, int(dst.w), int(dst.h))) {
+        texture = exact;
+        dst.w = float(int(dst.w)), dst.h = float(int(dst.h));
+        SDL_SetTextureBlendMode(texture, mode);
+      }
     }
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
@@ -217,6 +319,7 @@ void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q,
     SDL_RenderGeometry(renderer_, texture, quad, 4, kIndices, 6);
   }
   if (texture && mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (original != texture && mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(original, SDL_BLENDMODE_BLEND);
 }
 
 void SceneRenderer::DrawSprite(const View& v, const SpriteRenderer& s) {
@@ -237,7 +340,7 @@ void SceneRenderer::DrawSprite(const View& v, const SpriteRenderer& s) {
       q.v1 = 1 - (fy0 + dv), q.v0 = 1 - (fy1 + dv);
       if (s.flipX) q.u0 = 1 - q.u0, q.u1 = 1 - q.u1;
       if (s.flipY) q.v0 = 1 - q.v0, q.v1 = 1 - q.v1;
-      DrawQuad(v, *s.Object(), q, e.texture, s.color, Additive(s.material), e.opaque);
+      DrawQuad(v, *s.Object(), q, &e, s.color, Additive(s.material));
     }
 }
 
@@ -318,7 +421,7 @@ void SceneRenderer::DrawImage(const View& v, const Image& image) {
   Color c = image.color;
   c.a *= CanvasGroup::AlphaOf(o);
   const SpriteTextures::Entry* e = image.sprite.empty() ? nullptr : &sprites_.Get(image.sprite);
-  DrawQuad(v, o, q, e ? e->texture : nullptr, c, false, e && e->opaque);
+  DrawQuad(v, o, q, e, c, false);
 }
 
 SDL_FRect SceneRenderer::RectOf(const View& v, const SceneObject& o) const {

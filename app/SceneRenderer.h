@@ -14,6 +14,7 @@
 // A steady-state frame allocates nothing: the lists are kept between frames.
 #include <SDL.h>
 
+#include <utility>
 #include <vector>
 
 #include "app/AppConfig.h"
@@ -74,9 +75,20 @@ class SceneRenderer {
   int ViewFor(engine::Camera* camera);  // index into views_, made on first use; null: the default view
   // x, y in output pixels; z the distance in front of the camera.
   engine::Vector3 ToPixels(const View& v, engine::Vector3 world) const;
-  // texture null: a plain rectangle of the colour. opaque: the texture has no transparent pixel.
-  void DrawQuad(const View& v, const engine::SceneObject& o, const Quad& q, SDL_Texture* texture,
-                engine::Color color, bool additive, bool opaque = false);
+  void MakeQuad(const View& v, const engine::SceneObject& o, const Quad& q, SDL_Color c, SDL_Vertex quad[4]) const;
+  // The quad's pixel rectangle when it is upright and not mirrored (drawn as a plain copy).
+  static bool UprightRect(const SDL_Vertex quad[4], const Quad& q, SDL_FRect& dst);
+  // The sprite's whole rectangle and texture corners, without its texture offset.
+  static Quad SpriteQuad(const engine::SpriteRenderer& s);
+  // The pixel rectangle of an item that is an opaque, upright picture.
+  bool OpaqueRect(const View& v, const Item& item, SDL_FRect& dst);
+  // The first of items [begin, end) that can show when opaque pictures among them hide the rest of
+  // the clip rectangle's earlier drawing; kNotCovered when they do not cover it.
+  static constexpr size_t kNotCovered = ~size_t(0);
+  size_t FirstUncovered(const View& v, size_t begin, size_t end, const SDL_Rect& clip);
+  // picture null: a plain rectangle of the colour.
+  void DrawQuad(const View& v, const engine::SceneObject& o, const Quad& q, const SpriteTextures::Entry* picture,
+                engine::Color color, bool additive);
 
   void DrawSprite(const View& v, const engine::SpriteRenderer& s);
   void DrawLine(const View& v, const engine::LineRenderer& l);
@@ -97,5 +109,7 @@ class SceneRenderer {
   std::vector<View> views_;
   std::vector<int> viewOrder_;
   std::vector<SDL_Vertex> vertices_;
+  std::vector<std::pair<int, int>> spans_;  // FirstUncovered's rows, top and bottom
+  bool software_ = false;  // SDL's software renderer
   int drawn_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class SpriteTextures {
  public:
@@ -13,6 +14,20 @@ class SpriteTextures {
     int width = 0, height = 0;  // pixels
     bool placeholder = true;
     bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
+   private:
+    friend class SpriteTextures;
+    struct Sized {
+      SDL_Texture* texture;
+      int width, height;
+      unsigned lastUsed;  // frame
+    };
+    std::vector<Sized> sized;  // copies made at the size they are drawn
+    // Sizes asked for but not yet copied. Two, because a moving picture's truncated size wobbles
+    // between two whole numbers, and SDL draws it at both.
+    struct Pending {
+      int width = 0, height = 0, count = 0;
+    };
+    Pending pending[2];
   };
 
   SpriteTextures(SDL_Renderer* renderer, std::string spriteDir);
@@ -23,10 +38,19 @@ class SpriteTextures {
   const Entry& Get(const std::string& spriteName);
   int Count() const { return int(entries_.size()); }
 
+  // The picture at exactly width x height pixels, so the software renderer copies it 1:1 instead of
+  // scaling it every frame; null (draw the picture scaled) until that size has held for a few
+  // requests, and always on renderers that scale for free.
+  SDL_Texture* AtSize(const Entry& e, int width, int height);
+  // Once a frame: copies not drawn for a while are let go.
+  void Sweep();
+
  private:
   Entry Load(const std::string& spriteName);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  unsigned frame_ = 0;
   std::string dir_;
   std::unordered_map<std::string, Entry> entries_;
 };

@@ -15,6 +15,8 @@
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameComponents.h"
@@ -76,5 +78,42 @@ void BM_AppDrawFrame(benchmark::State& state) {
   World::Reset();
 }
 BENCHMARK(BM_AppDrawFrame)->Arg(0)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// A stage scene (Arg: its index in the build list, 1 = Woods) a second into a run with the finger
+// down (every gun firing), drawn and presented by the software renderer into a 540 x 960 picture:
+// the game's real draw, as a window without a graphics card does it. Each iteration also steps the
+// game, so the shots and terrain move on.
+void BM_AppDrawStage(benchmark::State& state) {
+  BuildScene(0);
+  Scenes::LoadImmediately(Scenes::NameOf(int(state.range(0))));
+  state.SetLabel(Scenes::NameOf(int(state.range(0))));
+  World::Step(1.0f / 60.0f);
+  SceneObject* circle = World::Find("StartCircleHolder");
+  Input::BeginFrame();
+  Input::SetPointerDown(Camera::Interface()->WorldToScreenPoint(circle->Position()).xy());
+  World::Step(1.0f / 60.0f);
+  for (int i = 0; i < 60; ++i) Input::BeginFrame(), World::Step(1.0f / 60.0f);
+  AppConfig config = AppConfig::Load(Content::Root());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    SceneRenderer scene(renderer, config);
+    SDL_Rect view = SceneRenderer::FitView(540, 960, 9, 16);
+    for (int i = 0; i < 5; ++i) scene.Draw(view), SDL_RenderPresent(renderer);
+    for (auto _ : state) {
+      state.PauseTiming();
+      Input::BeginFrame();
+      World::Step(1.0f / 60.0f);
+      state.ResumeTiming();
+      scene.Draw(view);
+      SDL_RenderPresent(renderer);
+    }
+    state.counters["drawn"] = scene.DrawnLastFrame();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  World::Reset();
+}
+BENCHMARK(BM_AppDrawStage)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -193,3 +193,45 @@ void BM_PhysicsFrame(benchmark::State& state) {
 BENCHMARK(BM_PhysicsFrame)->Arg(100)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// Switching off a collider among N in a touching crowd (each touches about eight neighbours): the
+// time per switch-off should depend on its own contacts, not on N. Timed: 100 switch-offs; between
+// rounds they are switched on again and a step finds their contacts.
+void BM_PhysicsColliderSwitchOff(benchmark::State& state) {
+  const int n = int(state.range(0));
+  Log::Silence();
+  World::Reset();
+  AppStatics::ResetAll();
+  LayerCollisions::Set(0, 0, true);  // the crowd is on the default layer; other benchmarks clear the table
+  std::vector<Collider2D*> crowd;
+  const int side = int(std::ceil(std::sqrt(double(n))));
+  for (int i = 0; i < n; ++i) {
+    SceneObject* o = World::CreateObject("Member");
+    o->SetPosition({float(i % side) * 0.8f, float(i / side) * 0.8f, 0});
+    auto* c = o->AddComponent<CircleCollider2D>();
+    c->radius = 0.6f;
+    crowd.push_back(c);
+  }
+  World::Step(0.02f);
+  size_t round = 0, switchedOff = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < 100; ++k) crowd[(round * 100 + size_t(k) * 37) % crowd.size()]->SetEnabled(false);
+    switchedOff += 100;
+    state.PauseTiming();
+    for (Collider2D* c : crowd) c->SetEnabled(true);
+    World::Step(0.02f);
+    ++round;
+    state.ResumeTiming();
+  }
+  state.counters["colliders"] = n;
+  state.counters["contacts"] = double(Physics2D::ContactCount());
+  state.counters["ns_per_switch_off"] =
+      benchmark::Counter(double(switchedOff), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  World::Reset();
+}
+// A fixed count of rounds: the untimed step between rounds would otherwise run thousands of times.
+BENCHMARK(BM_PhysicsColliderSwitchOff)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(40)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -169,6 +169,7 @@ void ContentBuilder::ApplyCommon(SceneObject* o, const json& node, LoadContext& 
     at("scale");
     FieldCodec<Vector3>::Read(o->localScale_, node["scale"], c);
   }
+  o->PoseMoved();
   c.pointer = base;
 }
 

@@ -33,34 +33,22 @@ void SceneObject::RefreshActive(bool parentActive) {
   for (SceneObject* c : children_) c->RefreshActive(activeInHierarchy_);
 }
 
-void SceneObject::Pose(Vector3& pos, Quaternion& rot, Vector3& scale) const {
+void SceneObject::ComputePose() const {
   if (!parent_) {
-    pos = localPosition_;
-    rot = localRotation_;
-    scale = localScale_;
-    return;
+    pose_ = {localPosition_, localRotation_, localScale_};
+  } else {
+    const Pose& p = parent_->WorldPose();
+    pose_.position = p.position + p.rotation * p.scale.Scaled(localPosition_);
+    pose_.rotation = p.rotation * localRotation_;
+    pose_.scale = p.scale.Scaled(localScale_);
   }
-  Vector3 pp, ps;
-  Quaternion pr;
-  parent_->Pose(pp, pr, ps);
-  pos = pp + pr * ps.Scaled(localPosition_);
-  rot = pr * localRotation_;
-  scale = ps.Scaled(localScale_);
+  poseDirty_ = false;
 }
 
-Vector3 SceneObject::Position() const {
-  Vector3 p, s;
-  Quaternion r;
-  Pose(p, r, s);
-  return p;
-}
-
-Quaternion SceneObject::Rotation() const {
-  return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
-}
-
-Vector3 SceneObject::LossyScale() const {
-  return parent_ ? parent_->LossyScale().Scaled(localScale_) : localScale_;
+void SceneObject::PoseMovedBelow() {
+  poseDirty_ = true;
+  ++poseGeneration_;
+  for (SceneObject* c : children_) c->PoseMoved();
 }
 
 static Vector3 Divide(Vector3 a, Vector3 b) {
@@ -75,33 +63,28 @@ void SceneObject::ThrowNonFinite(Vector3 p, const char* setter) const {
 void SceneObject::SetPosition(Vector3 world) {
   RejectNonFinite(world, "SetPosition");
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  PoseMoved();
 }
 
 void SceneObject::SetRotation(Quaternion world) {
-  localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;
+  SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * world : world);
 }
 
 Vector3 SceneObject::TransformPoint(Vector3 local) const {
-  Vector3 p, s;
-  Quaternion r;
-  Pose(p, r, s);
-  return p + r * s.Scaled(local);
+  const Pose& p = WorldPose();
+  return p.position + p.rotation * p.scale.Scaled(local);
 }
 
 Vector3 SceneObject::InverseTransformPoint(Vector3 world) const {
-  Vector3 p, s;
-  Quaternion r;
-  Pose(p, r, s);
-  return Divide(r.Inverse() * (world - p), s);
+  const Pose& p = WorldPose();
+  return Divide(p.rotation.Inverse() * (world - p.position), p.scale);
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   if (parent == parent_ || parent == this) return;
   for (SceneObject* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
-  Vector3 wp, ws;
-  Quaternion wr;
-  if (keepWorldPosition) Pose(wp, wr, ws);
+  Pose world = keepWorldPosition ? WorldPose() : Pose{};
   bool wasActive = activeInHierarchy_;
   if (parent_) {
     auto& sib = parent_->children_;
@@ -110,6 +93,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   SceneObject* oldParent = parent_;
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
+  PoseMoved();
   if (live_) {
     if (!oldParent && parent) {
       auto& roots = World::MutableRoots();
@@ -119,10 +103,10 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
     }
   }
   if (keepWorldPosition) {
-    SetPosition(wp);
-    SetRotation(wr);
+    SetPosition(world.position);
+    SetRotation(world.rotation);
     Vector3 ps = parent ? parent->LossyScale() : Vector3{1, 1, 1};
-    localScale_ = Divide(ws, ps);
+    SetLocalScale(Divide(world.scale, ps));
   }
   if (live_) {
     bool nowActive = activeSelf_ && (!parent || parent->activeInHierarchy_);

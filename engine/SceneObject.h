@@ -2,6 +2,7 @@
 // A scene object: name, tag, collision layer, active flag, transform, children and components.
 // Objects are made by the world (from content or templates) and removed at the end of a frame.
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,25 +37,39 @@ class SceneObject : public Tracked {
   bool Persistent() const { return persistent_; }
 
   // Transform. Rotations are quaternions; the Euler forms are in degrees.
+  // The world pose is cached: computed on first read after this object or a parent moved.
   Vector3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
     RejectNonFinite(p, "SetLocalPosition");
     localPosition_ = p;
+    PoseMoved();
   }
   Quaternion LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q;
+    PoseMoved();
+  }
   Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 deg) { localRotation_ = Quaternion::Euler(deg); }
+  void SetLocalEulerAngles(Vector3 deg) { SetLocalRotation(Quaternion::Euler(deg)); }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    PoseMoved();
+  }
 
-  Vector3 Position() const;
+  Vector3 Position() const { return WorldPose().position; }
   void SetPosition(Vector3 world);
-  Quaternion Rotation() const;
+  Quaternion Rotation() const { return WorldPose().rotation; }
   void SetRotation(Quaternion world);
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vector3 deg) { SetRotation(Quaternion::Euler(deg)); }
-  Vector3 LossyScale() const;
+  Vector3 LossyScale() const { return WorldPose().scale; }
+  // Changes whenever the world pose may have changed: a reader that keeps something derived from
+  // the pose (a physics proxy, a drawn box) redoes it only when this differs from what it saw.
+  uint32_t PoseGeneration() const {
+    WorldPose();  // a generation read while dirty could miss a second move before the next read
+    return poseGeneration_;
+  }
   void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
@@ -116,11 +131,29 @@ class SceneObject : public Tracked {
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) ThrowNonFinite(p, setter);
   }
   [[noreturn]] void ThrowNonFinite(Vector3 p, const char* setter) const;
-  void Pose(Vector3& pos, Quaternion& rot, Vector3& scale) const;
+  struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale{1, 1, 1};
+  };
+  const Pose& WorldPose() const {
+    if (poseDirty_) ComputePose();
+    return pose_;
+  }
+  void ComputePose() const;
+  // Marks this object and everything below it as moved. A dirty object's children are dirty too,
+  // so the walk stops at the first one already marked.
+  void PoseMoved() {
+    if (!poseDirty_) PoseMovedBelow();
+  }
+  void PoseMovedBelow();
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_{1, 1, 1};
+  mutable Pose pose_;
+  mutable bool poseDirty_ = true;
+  uint32_t poseGeneration_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;   // owned
   std::vector<Component*> components_;  // owned

@@ -21,23 +21,6 @@ constexpr float kTeleportDistance = 2.0f;
 // prediction is doubled by this factor): fewer re-insertions for bullets.
 constexpr float kPredictionFactor = 2.0f;
 
-// The object's world place in one walk up its parents (the same composition as SceneObject's).
-void WorldPose(const SceneObject* o, Vector3& p, Quaternion& r, Vector3& s) {
-  const SceneObject* parent = o->Parent();
-  if (!parent) {
-    p = o->LocalPosition();
-    r = o->LocalRotation();
-    s = o->LocalScale();
-    return;
-  }
-  Vector3 pp, ps;
-  Quaternion pr;
-  WorldPose(parent, pp, pr, ps);
-  p = pp + pr * ps.Scaled(o->LocalPosition());
-  r = pr * o->LocalRotation();
-  s = ps.Scaled(o->LocalScale());
-}
-
 int LayerOf(const SceneObject* o) {
   return o->layer >= 0 && o->layer < LayerCollisions::kMaxLayers ? o->layer : 0;
 }
@@ -67,8 +50,8 @@ struct Physics2D::TreeQuery {
     if (other == self || (a.layer == b.layer && other < self)) return true;  // each pair once
     if (a.collider->Object() == b.collider->Object()) return true;
     if (!b2TestOverlap(a.box, b.box) || !ColliderShape::Overlap(a.shape, a.xf, b.shape, b.xf)) return true;
-    if (a.serial < b.serial) physics.found_.push_back({a.serial, b.serial, self, other, false});
-    else physics.found_.push_back({b.serial, a.serial, other, self, false});
+    if (a.serial < b.serial) physics.found_.push_back({a.serial, b.serial, self, other, false, false});
+    else physics.found_.push_back({b.serial, a.serial, other, self, false, false});
     return true;
   }
 };
@@ -128,12 +111,15 @@ void Physics2D::Remove(Collider2D* c) {
   if (index < 0) return;
   Slot& s = slots_[index];
   if (s.pairs > 0) {
-    for (const Pair& p : touching_) {
-      if (p.a != index && p.b != index) continue;
+    // Only this slot's own pairs: they are marked gone and skipped until the next step drops them.
+    for (int k = pairsOf_[index]; k < pairsOf_[index + 1]; ++k) {
+      Pair& p = touching_[pairList_[k]];
+      if (p.gone) continue;
+      p.gone = true;
+      --liveContacts_;
       --slots_[p.a == index ? p.b : p.a].pairs;
       if (p.reported) ended_.push_back({false, p.first, p.second, slots_[p.a].collider, slots_[p.b].collider});
     }
-    std::erase_if(touching_, [index](const Pair& p) { return p.a == index || p.b == index; });
   }
   if (s.proxy >= 0) DropProxy(s);
   s.collider = nullptr;  // the shape keeps its storage for the next collider in this slot
@@ -199,9 +185,13 @@ void Physics2D::Sync() {
     Collider2D* c = s.collider;
     if (!c) continue;
     SceneObject* o = c->Object();
-    Vector3 p, scale;
-    Quaternion r;
-    WorldPose(o, p, r, scale);
+    bool changed = c->ShapeChanged();  // every step: it remembers the fields it compares
+    int layer = LayerOf(o);
+    uint32_t generation = o->PoseGeneration();
+    if (s.built && !changed && s.proxy >= 0 && layer == s.layer && generation == s.poseGeneration) continue;
+    s.poseGeneration = generation;
+    Vector3 p = o->Position(), scale = o->LossyScale();
+    Quaternion r = o->Rotation();
 
     // The object's 2D map is turn x frame: the turn goes into the body transform, the rest
     // (scale, mirror, skew) into the shapes. Its columns are the rotation's first two, scaled.
@@ -219,7 +209,6 @@ void Physics2D::Sync() {
       q.SetIdentity();
     }
     ColliderShape::Frame f{q.c * ax.x + q.s * ax.y, q.c * ay.x + q.s * ay.y, -q.s * ay.x + q.c * ay.y};
-    bool changed = c->ShapeChanged();  // every step: it remembers the fields it compares
     if (!s.built || changed || !f.Near(s.shape.BuiltFrame())) {
       s.shape.Begin(f);
       c->Outline(s.shape);
@@ -231,7 +220,6 @@ void Physics2D::Sync() {
     s.xf.q = q;
     s.box = s.shape.UpdateBoxes(s.xf);
 
-    int layer = LayerOf(o);
     if (s.proxy >= 0 && layer != s.layer) DropProxy(s);
     if (s.proxy < 0) {
       s.proxy = trees_[layer].CreateProxy(s.box, reinterpret_cast<void*>(intptr_t(index)));
@@ -279,7 +267,9 @@ void Physics2D::CompareContacts() {
   };
   size_t i = 0, k = 0;
   while (i < touching_.size() || k < found_.size()) {
-    if (k == found_.size() || (i < touching_.size() && touching_[i] < found_[k])) {
+    if (i < touching_.size() && touching_[i].gone) {
+      ++i;  // its collider was switched off: "left" is already in ended_
+    } else if (k == found_.size() || (i < touching_.size() && touching_[i] < found_[k])) {
       if (touching_[i].reported) event(touching_[i], false);
       ++i;
     } else if (i == touching_.size() || found_[k] < touching_[i]) {
@@ -291,17 +281,32 @@ void Physics2D::CompareContacts() {
   for (const Pair& p : found_)
     if (!p.reported) event(p, true);
   touching_.swap(found_);
+  liveContacts_ = touching_.size();
+  // Each slot's pairs as one run of pairList_ (offsets in pairsOf_), so removing a collider
+  // visits only its own contacts.
   for (Slot& s : slots_) s.pairs = 0;
   for (const Pair& p : touching_) {
     ++slots_[p.a].pairs;
     ++slots_[p.b].pairs;
   }
+  pairsOf_.resize(slots_.size() + 1);
+  pairsOf_[0] = 0;
+  for (size_t i = 0; i < slots_.size(); ++i) pairsOf_[i + 1] = pairsOf_[i] + slots_[i].pairs;
+  pairList_.resize(touching_.size() * 2);
+  for (size_t i = 0; i < touching_.size(); ++i) {
+    const Pair& p = touching_[i];
+    pairList_[pairsOf_[p.a]++] = int(i);
+    pairList_[pairsOf_[p.b]++] = int(i);
+  }
+  // The fill moved each start to the next slot's; shift back.
+  for (size_t i = slots_.size(); i > 0; --i) pairsOf_[i] = pairsOf_[i - 1];
+  pairsOf_[0] = 0;
 }
 
 Physics2D::Pair* Physics2D::FindPair(uint64_t first, uint64_t second) {
-  Pair key{first, second, 0, 0, false};
+  Pair key{first, second, 0, 0, false, false};
   auto it = std::lower_bound(touching_.begin(), touching_.end(), key);
-  return it != touching_.end() && it->first == first && it->second == second ? &*it : nullptr;
+  return it != touching_.end() && it->first == first && it->second == second && !it->gone ? &*it : nullptr;
 }
 
 void Physics2D::Tell(size_t begin, size_t end) {
@@ -359,7 +364,7 @@ uint32_t Physics2D::LayerMask(std::initializer_list<std::string_view> layerNames
 
 void Physics2D::SyncTransforms() { Instance().Sync(); }
 
-size_t Physics2D::ContactCount() { return Instance().touching_.size(); }
+size_t Physics2D::ContactCount() { return Instance().liveContacts_; }
 
 void Physics2D::Clear() {
   for (Slot& s : slots_) {
@@ -372,6 +377,9 @@ void Physics2D::Clear() {
   std::fill(std::begin(layerCount_), std::end(layerCount_), 0);
   usedLayers_ = 0;
   touching_.clear();
+  liveContacts_ = 0;
+  pairsOf_.clear();
+  pairList_.clear();
   found_.clear();
   ended_.clear();
   telling_.clear();

@@ -65,7 +65,8 @@ class Physics2D : public Subsystem {
     int layer = -1;                  // the tree its proxy is in
     int proxy = -1;                  // none until its first step
     bool built = false;
-    int pairs = 0;                   // entries of touching_ that name it
+    int pairs = 0;                   // live entries of touching_ that name it
+    uint32_t poseGeneration = 0;     // its object's pose generation at the last sync
     b2Transform xf;
     b2AABB box;
     ColliderShape shape;
@@ -74,6 +75,7 @@ class Physics2D : public Subsystem {
     uint64_t first, second;  // serials, first < second
     int a, b;                // slots of first and second
     bool reported;           // "entered" was told, so "left" is owed
+    bool gone;               // a collider was switched off since the step that found it
     bool operator<(const Pair& o) const { return first != o.first ? first < o.first : second < o.second; }
   };
   struct Event {
@@ -105,7 +107,10 @@ class Physics2D : public Subsystem {
   b2DynamicTree trees_[LayerCollisions::kMaxLayers];
   int layerCount_[LayerCollisions::kMaxLayers] = {};
   uint32_t usedLayers_ = 0;  // layers with a collider in their tree
-  std::vector<Pair> touching_;  // sorted
+  std::vector<Pair> touching_;  // sorted; gone pairs stay until the next step
+  size_t liveContacts_ = 0;     // touching_ less the gone pairs
+  std::vector<int> pairsOf_;    // slot i's pairs are pairList_[pairsOf_[i] .. pairsOf_[i + 1])
+  std::vector<int> pairList_;   // indices into touching_
   std::vector<Pair> found_;     // this step's, before it becomes touching_
   std::vector<Event> ended_;    // contacts of colliders switched off since the last step
   std::vector<Event> telling_;  // events being told, as a stack: telling may tell more

@@ -19,6 +19,13 @@ void SpriteRenderer::Describe(ClassBuilder<SpriteRenderer>& c) {
 
 bool SpriteRenderer::WorldBounds(Vector2& min, Vector2& max) const {
   const SceneObject* o = Object();
+  // Most sprites sit still in the world from one frame to the next (terrain, parked pool members).
+  uint32_t generation = o->PoseGeneration();
+  if (bounds_.valid && bounds_.poseGeneration == generation && bounds_.size.x == size.x && bounds_.size.y == size.y) {
+    min = bounds_.min;
+    max = bounds_.max;
+    return true;
+  }
   Vector3 s = o->LossyScale();
   Quaternion q = o->Rotation();
   Vector3 p = o->Position();
@@ -28,6 +35,11 @@ bool SpriteRenderer::WorldBounds(Vector2& min, Vector2& max) const {
   float hx = std::fabs(ax.x) + std::fabs(ay.x), hy = std::fabs(ax.y) + std::fabs(ay.y);
   min = {p.x - hx, p.y - hy};
   max = {p.x + hx, p.y + hy};
+  bounds_.valid = true;
+  bounds_.poseGeneration = generation;
+  bounds_.size = size;
+  bounds_.min = min;
+  bounds_.max = max;
   return true;
 }
 

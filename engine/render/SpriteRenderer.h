@@ -1,6 +1,7 @@
 #pragma once
 // A sprite: a picture by name, tinted, in a rectangle of `size` world units (before the object's
 // scale) centred on the object.
+#include <cstdint>
 #include <string>
 
 #include "engine/render/Colorable.h"
@@ -21,6 +22,18 @@ class SpriteRenderer : public Renderer, public Colorable {
   Color GetColor() const override { return color; }
   void SetColor(Color c) override { color = c; }
   bool WorldBounds(Vector2& min, Vector2& max) const override;
+
+ private:
+  // The last bounds and what they were made from; a copy starts without them.
+  struct BoundsCache {
+    bool valid = false;
+    uint32_t poseGeneration = 0;
+    Vector2 size, min, max;
+    BoundsCache() = default;
+    BoundsCache(const BoundsCache&) {}
+    BoundsCache& operator=(const BoundsCache&) { return *this; }
+  };
+  mutable BoundsCache bounds_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <set>
+#include <vector>
 
 #include "AppFixture.h"
 #include "PngReader.h"
@@ -127,6 +128,44 @@ TEST_F(RenderTest, EveryStageScenesTerrainIsDrawnAsTerrain) {
     for (const SpriteRenderer* p : pictures)
       EXPECT_EQ(PlaceholderArt::KindOf(p->sprite), PlaceholderArt::Kind::Terrain) << p->sprite;
   }
+}
+
+// On the software renderer, pictures drawn scaled frame after frame get copies made at their drawn
+// size. That changes the cost, not the picture: a stage frame drawn again and again (by then from
+// the copies) looks as it did the first time (scaled by SDL as it went), and leaves no pixel
+// unpainted where the terrain stands in for the camera's clear.
+TEST_F(RenderTest, RepeatedDrawsOfAStageLookLikeTheFirst) {
+  ASSERT_TRUE(Scenes::LoadImmediately("Woods"));
+  Frames(30);
+  AppConfig config = AppConfig::Load(Content::Root());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(renderer) << SDL_GetError();
+  // Each draw goes over a garish picture: a pixel the frame leaves unpainted keeps it.
+  const uint32_t garish = 0xFFFF00FF;
+  auto fill = [&] { SDL_FillRect(surface, nullptr, garish); };
+  auto pixels = [&] {
+    SDL_RenderPresent(renderer);
+    const auto* p = static_cast<const uint32_t*>(surface->pixels);
+    return std::vector<uint32_t>(p, p + 540 * 960);
+  };
+  std::vector<uint32_t> first, later;
+  {
+    SceneRenderer scene(renderer, config);
+    SDL_Rect view = SceneRenderer::FitView(540, 960, 9, 16);
+    fill();
+    scene.Draw(view);
+    first = pixels();
+    for (int i = 0; i < 5; ++i) fill(), scene.Draw(view);
+    later = pixels();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  size_t differ = 0, unpainted = 0;
+  for (size_t i = 0; i < first.size(); ++i) differ += first[i] != later[i], unpainted += later[i] == garish;
+  EXPECT_EQ(unpainted, 0u) << "pixels no camera, bar or picture painted";
+  // A scaled copy and a copy made at that size may round an edge column or row differently.
+  EXPECT_LT(differ, first.size() / 200) << differ << " of " << first.size() << " pixels changed";
 }
 
 TEST(PlaceholderArtTest, NamesPickDistinctShapes) {

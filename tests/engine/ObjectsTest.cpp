@@ -2,6 +2,7 @@
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "tests/engine/EngineFixture.h"
 
@@ -30,6 +31,65 @@ TEST_F(ObjectsTest, WorldPoseComposesParentPositionRotationAndScale) {
   gun->SetPosition({0, 0, 0});
   ExpectNear(gun->Position(), {0, 0, 0});
   ExpectNear(rig->InverseTransformPoint(rig->TransformPoint({3, 4, 5})), {3, 4, 5});
+}
+
+// World poses are cached: whatever moves an object or one of its parents must reach every reader
+// below it, and nothing else. Each case reads the grandchild's pose first (so it is cached), moves
+// something, and compares with the pose composed from the local values by hand.
+TEST_F(ObjectsTest, MovingAnObjectOrAnyParentUpdatesTheCachedPosesBelowIt) {
+  struct Case {
+    const char* what;
+    void (*move)(SceneObject* root, SceneObject* mid, SceneObject* other);
+    bool reachesLeaf;
+  };
+  const Case cases[] = {
+      {"root local position", [](SceneObject* r, SceneObject*, SceneObject*) { r->SetLocalPosition({3, -2, 1}); }, true},
+      {"root local rotation", [](SceneObject* r, SceneObject*, SceneObject*) { r->SetLocalEulerAngles({0, 0, 30}); }, true},
+      {"root local scale", [](SceneObject* r, SceneObject*, SceneObject*) { r->SetLocalScale({2, 0.5f, 1}); }, true},
+      {"middle world position", [](SceneObject*, SceneObject* m, SceneObject*) { m->SetPosition({7, 7, 0}); }, true},
+      {"middle world rotation", [](SceneObject*, SceneObject* m, SceneObject*) { m->SetEulerAngles({0, 0, -45}); }, true},
+      {"middle translated", [](SceneObject*, SceneObject* m, SceneObject*) { m->Translate({0, 1, 0}); }, true},
+      {"middle moved to another parent", [](SceneObject*, SceneObject* m, SceneObject* o) { m->SetParent(o, false); }, true},
+      {"the other root moved", [](SceneObject*, SceneObject*, SceneObject* o) { o->SetLocalPosition({-9, 0, 0}); }, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    World::Reset();
+    SceneObject* root = World::CreateObject("Root");
+    root->SetPosition({10, 0, 0});
+    root->SetEulerAngles({0, 0, 90});
+    SceneObject* mid = World::CreateObject("Mid", root);
+    mid->SetLocalPosition({1, 0, 0});
+    mid->SetLocalScale({2, 2, 2});
+    SceneObject* leaf = World::CreateObject("Leaf", mid);
+    leaf->SetLocalPosition({0, 1, 0});
+    leaf->SetLocalEulerAngles({0, 0, 10});
+    SceneObject* other = World::CreateObject("Other");
+    other->SetPosition({0, 5, 0});
+    other->SetLocalScale({3, 3, 3});
+
+    leaf->Position();
+    uint32_t before = leaf->PoseGeneration();
+    k.move(root, mid, other);
+    if (k.reachesLeaf) EXPECT_NE(leaf->PoseGeneration(), before);
+    else EXPECT_EQ(leaf->PoseGeneration(), before);
+
+    // The same composition walked by hand, from the top.
+    Vector3 p;
+    Quaternion r;
+    Vector3 s{1, 1, 1};
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = leaf; o; o = o->Parent()) chain.insert(chain.begin(), o);
+    for (const SceneObject* o : chain) {
+      p = p + r * s.Scaled(o->LocalPosition());
+      r = r * o->LocalRotation();
+      s = s.Scaled(o->LocalScale());
+    }
+    ExpectNear(leaf->Position(), p);
+    ExpectNear(leaf->LossyScale(), s);
+    ExpectNear(leaf->Rotation() * Vector3{1, 0, 0}, r * Vector3{1, 0, 0});
+    ExpectNear(leaf->TransformPoint({1, 2, 0}), p + r * s.Scaled({1, 2, 0}));
+  }
 }
 
 TEST_F(ObjectsTest, EulerAnglesRoundTripInDegrees) {

@@ -84,6 +84,32 @@ TEST_F(TriggerTest, SwitchingAColliderOffReportsItsContactsAsLeft) {
   }
 }
 
+// A crowd on one target: switching some off (one of them twice in a frame, through its collider
+// and its object) leaves exactly their contacts, once each; the rest stay touching, untold.
+TEST_F(TriggerTest, SwitchingOffSomeOfACrowdEndsOnlyTheirContacts) {
+  auto* target = Make<BoxCollider2D>("Target", {0, 0, 0});
+  target->size = {4, 4};
+  std::vector<CircleCollider2D*> crowd;
+  for (int i = 0; i < 6; ++i) crowd.push_back(Make<CircleCollider2D>("P" + std::to_string(i), {0.7f * float(i) - 1.75f, 0, 0}));
+  Steps(1);
+  ASSERT_EQ(Physics2D::ContactCount(), 6u + 5u) << "each probe touches the target and its neighbours";
+  journal.clear();
+
+  crowd[1]->SetEnabled(false);
+  crowd[4]->SetEnabled(false);
+  crowd[4]->Object()->SetActive(false);
+  crowd[1]->SetEnabled(true);  // back on at once: it leaves, then enters again at the step
+  Steps(2);
+  EXPECT_EQ(Count("Target.exit:P1"), 1);
+  EXPECT_EQ(Count("Target.enter:P1"), 1);
+  EXPECT_EQ(Count("Target.exit:P4"), 1);
+  EXPECT_EQ(Count("Target.enter:P4"), 0);
+  for (int i : {0, 2, 3, 5}) EXPECT_EQ(Count("Target.exit:P" + std::to_string(i)), 0) << i;
+  EXPECT_EQ(Physics2D::ContactCount(), 5u + 3u);
+  EXPECT_EQ(Count("P3.exit:P4"), 1);
+  EXPECT_EQ(Count("P2.exit:P3"), 0);
+}
+
 TEST_F(TriggerTest, ASwitchedOnColliderEntersWhatItOverlaps) {
   Make<BoxCollider2D>("Target", {0, 0, 0});
   auto* probe = Make<CircleCollider2D>("Probe", {0, 0, 0});
