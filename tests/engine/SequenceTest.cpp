@@ -127,11 +127,14 @@ TEST_F(SequenceTest, AWaitStartedDuringUpdateResumesInTheNextFramesSequencePhase
     Frames(3);
     starter->make = [kind = c.kind] { return WaitThenNoteFrame(kind); };
     Frames(3);
-    const std::string resumed = "resumed in frame " + std::to_string(starter->startedInFrame + 1);
-    ASSERT_EQ(Count(resumed), 1);
+    std::vector<size_t> resumed;
+    for (size_t i = 0; i < journal.size(); ++i)
+      if (journal[i].rfind("resumed", 0) == 0) resumed.push_back(i);
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_EQ(journal[resumed[0]], "resumed in frame " + std::to_string(starter->startedInFrame + 1));
     // Between that frame's Update and its LateUpdate.
-    EXPECT_EQ(journal[size_t(IndexOf(resumed)) - 1], "Owner.update");
-    EXPECT_EQ(journal[size_t(IndexOf(resumed)) + 1], "Owner.late");
+    EXPECT_EQ(journal[resumed[0] - 1], "Owner.update");
+    EXPECT_EQ(journal[resumed[0] + 1], "Owner.late");
   }
 }
 
