@@ -2,8 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <nlohmann/json.hpp>
 
 #include "tests/engine/EngineFixture.h"
 
@@ -76,7 +74,8 @@ TEST_F(SettingsTest, AFailedFlushReportsItAndKeepsTheOldFile) {
   struct Case {
     const char* what;
     bool failsForRoot;
-    std::function<void(const fs::path&)> block, unblock;
+    void (*block)(const fs::path&);
+    void (*unblock)(const fs::path&);
   } cases[] = {
       {"a directory where the new file is written", true,
        [](const fs::path& d) { fs::create_directory(d / "settings.json.tmp"); },
@@ -98,7 +97,8 @@ TEST_F(SettingsTest, AFailedFlushReportsItAndKeepsTheOldFile) {
     EXPECT_FALSE(Settings::Flush());
     EXPECT_TRUE(Log::Contains("could not write settings file"));
     std::ifstream old(File());
-    EXPECT_EQ(nlohmann::json::parse(old).value("Stars", 0), 1) << "the old file is untouched";
+    std::string oldText((std::istreambuf_iterator<char>(old)), {});
+    EXPECT_NE(oldText.find("\"Stars\": 1"), std::string::npos) << "the old file is untouched: " << oldText;
     EXPECT_EQ(Settings::GetInt("Stars"), 2) << "still in memory for the next flush";
 
     c.unblock(dir);
