@@ -28,6 +28,28 @@ Task Outer() {
   co_await Inner();
   Note("outer-end");
 }
+// Starts the sequence it is given from its own Update, once: the frame's Update phase comes before
+// its sequence phase, so this is the one way to start a sequence the same frame could resume.
+class StartsInUpdate : public Component {
+ public:
+  std::function<Task()> make;
+  uint64_t startedInFrame = 0;
+  void Update() override {
+    if (!make) return;
+    startedInFrame = Time::frameCount;
+    StartSequence(make());
+    make = nullptr;
+  }
+};
+Task WaitThenNoteFrame(Wait::Kind kind) {
+  switch (kind) {
+    case Wait::Kind::Frame: co_await NextFrame(); break;
+    case Wait::Kind::Scaled: co_await WaitSeconds(0); break;
+    case Wait::Kind::Real: co_await WaitRealSeconds(0); break;
+    case Wait::Kind::Until: co_await WaitUntil([] { return true; }); break;
+  }
+  Note("resumed in frame " + std::to_string(Time::frameCount));
+}
 int FramesUntil(const std::string& entry, int limit) {
   for (int f = 1; f <= limit; ++f) {
     World::Step(1.0f / 60.0f);
@@ -62,6 +84,58 @@ TEST_F(SequenceTest, PausedTimeHoldsScaledWaitsButNotRealOnes) {
   Time::timeScale = 1;
   Frames(6);
   EXPECT_EQ(Count("scaled"), 1);
+}
+
+// A real-seconds wait counts real seconds from when it starts, even once scaled time has fallen
+// behind real time (after a pause or slow time, as when a run restarts from the pause screen).
+TEST_F(SequenceTest, ARealWaitStartedAfterScaledTimeFellBehindWaitsItsRealSeconds) {
+  struct Case {
+    const char* what;
+    float scaleBefore;  // for the first two seconds
+    float scaleDuring;  // while the wait runs
+  } cases[] = {{"after a pause, paused", 0, 0},
+               {"after a pause, running", 0, 1},
+               {"after slow time, running", 0.25f, 1},
+               {"after slow time, slow", 0.25f, 0.25f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Recorder* r = MakeRecorded("Owner")->GetComponent<Recorder>();
+    Time::timeScale = c.scaleBefore;
+    Frames(120);
+    ASSERT_LT(Time::time + 1, Time::unscaledTime);
+    Time::timeScale = c.scaleDuring;
+    r->StartSequence(WaitRealThenNote(0.5f, "real"));
+    EXPECT_EQ(FramesUntil("real", 100), 30);
+  }
+}
+
+TEST_F(SequenceTest, AWaitStartedDuringUpdateResumesInTheNextFramesSequencePhase) {
+  const struct {
+    const char* what;
+    Wait::Kind kind;
+  } cases[] = {{"one frame", Wait::Kind::Frame},
+               {"0 scaled seconds", Wait::Kind::Scaled},
+               {"0 real seconds", Wait::Kind::Real},
+               {"a condition already true", Wait::Kind::Until}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    ComponentTypes::Register<StartsInUpdate>("StartsInUpdate");
+    SceneObject* o = MakeRecorded("Owner");  // the recorder notes the Update and LateUpdate phases
+    auto* starter = o->AddComponent<StartsInUpdate>();
+    Frames(3);
+    starter->make = [kind = c.kind] { return WaitThenNoteFrame(kind); };
+    Frames(3);
+    std::vector<size_t> resumed;
+    for (size_t i = 0; i < journal.size(); ++i)
+      if (journal[i].rfind("resumed", 0) == 0) resumed.push_back(i);
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_EQ(journal[resumed[0]], "resumed in frame " + std::to_string(starter->startedInFrame + 1));
+    // Between that frame's Update and its LateUpdate.
+    EXPECT_EQ(journal[resumed[0] - 1], "Owner.update");
+    EXPECT_EQ(journal[resumed[0] + 1], "Owner.late");
+  }
 }
 
 TEST_F(SequenceTest, RunsAtOnceUpToItsFirstWaitAndResumesNextFrameAtTheEarliest) {

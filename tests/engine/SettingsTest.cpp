@@ -71,18 +71,41 @@ TEST_F(SettingsTest, ACorruptFileIsKeptAsideWithAWarningAndTheStoreStartsEmpty) 
 }
 
 TEST_F(SettingsTest, AFailedFlushReportsItAndKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
-  Settings::Open(dir.string());
-  Settings::SetInt("Stars", 1);
-  ASSERT_TRUE(Settings::Flush());
-  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  Settings::SetInt("Stars", 2);
-  Log::StartCapture();
-  EXPECT_FALSE(Settings::Flush());
-  EXPECT_TRUE(Log::Contains("could not write settings file"));
-  fs::permissions(dir, fs::perms::owner_all);
-  Settings::Open(dir.string());
-  EXPECT_EQ(Settings::GetInt("Stars"), 1);
+  struct Case {
+    const char* what;
+    bool failsForRoot;
+    void (*block)(const fs::path&);
+    void (*unblock)(const fs::path&);
+  } cases[] = {
+      {"a directory where the new file is written", true,
+       [](const fs::path& d) { fs::create_directory(d / "settings.json.tmp"); },
+       [](const fs::path& d) { fs::remove(d / "settings.json.tmp"); }},
+      {"a read-only folder", false,
+       [](const fs::path& d) { fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec); },
+       [](const fs::path& d) { fs::permissions(d, fs::perms::owner_all); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.failsForRoot && ::geteuid() == 0) continue;  // root ignores directory permissions
+    fs::remove_all(dir);
+    Settings::Open(dir.string());
+    Settings::SetInt("Stars", 1);
+    ASSERT_TRUE(Settings::Flush());
+    c.block(dir);
+    Settings::SetInt("Stars", 2);
+    Log::StartCapture();
+    EXPECT_FALSE(Settings::Flush());
+    EXPECT_TRUE(Log::Contains("could not write settings file"));
+    std::ifstream old(File());
+    std::string oldText((std::istreambuf_iterator<char>(old)), {});
+    EXPECT_NE(oldText.find("\"Stars\": 1"), std::string::npos) << "the old file is untouched: " << oldText;
+    EXPECT_EQ(Settings::GetInt("Stars"), 2) << "still in memory for the next flush";
+
+    c.unblock(dir);
+    EXPECT_TRUE(Settings::Flush());
+    Settings::Open(dir.string());
+    EXPECT_EQ(Settings::GetInt("Stars"), 2);
+  }
 }
 
 TEST_F(SettingsTest, AFlushIntoAPathThatCannotBeADirectoryFailsCleanly) {

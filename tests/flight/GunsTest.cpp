@@ -178,19 +178,33 @@ TEST_F(Guns, ABulletWhosePictureWasHitFliesOnAndComesBackWhole) {
   pm.FireBullet();
   Step();
   SceneObject* bullet = pm.bulletPool->Child(0);
-  SceneObject* picture = bullet->FindChild("Left/Picture");
+  SceneObject* pictures[] = {bullet->FindChild("Left/Picture"), bullet->FindChild("Right/Picture")};
   ASSERT_FALSE(bullet->GetComponent<Bullet>()->available);
   const float launchedAt = bullet->Position().y;
   EXPECT_NEAR(launchedAt, pm.firePosition->Position().y, 70.0f / 60 + 1e-3f) << "from the main muzzle";
 
-  picture->SetActive(false);  // an enemy took the hit
+  for (SceneObject* picture : pictures) picture->SetActive(false);  // enemies took both halves' hits
   Step(5);
   EXPECT_NEAR(bullet->Position().y - launchedAt, 5 * 70.0f / 60, 1e-3f) << "70 units a second, upwards";
-  EXPECT_FALSE(picture->ActiveSelf());
+  for (SceneObject* picture : pictures) EXPECT_FALSE(picture->ActiveSelf()) << picture->Path();
 
   while (!bullet->GetComponent<Bullet>()->available) Step();
-  EXPECT_TRUE(picture->ActiveSelf());
+  for (SceneObject* picture : pictures) EXPECT_TRUE(picture->ActiveSelf()) << picture->Path();
   EXPECT_EQ(bullet->LocalPosition(), Bullet::kParked);
+}
+
+TEST_F(Guns, TheMainGunFiresOnTheFirstFiringFrameAfterTheStartTap) {
+  PlaneManager& pm = OpenWoods();
+  SceneObject* first = pm.bulletPool->Child(0);
+  Step(30);  // longer than a shot's interval: nothing builds up before the run starts
+  ASSERT_TRUE(first->GetComponent<Bullet>()->available);
+
+  Press(ScreenOf("StartCircleHolder"));
+  ASSERT_TRUE(pm.isShooting);
+  EXPECT_EQ(pm.bulletIndex, 1) << "the tap's own frame fires";
+  Release();
+  EXPECT_FALSE(first->GetComponent<Bullet>()->available);
+  EXPECT_TRUE(pm.bulletPool->Child(1)->GetComponent<Bullet>()->available) << "one shot, not two";
 }
 
 TEST_F(Guns, SideBulletsFlyApartAndParkOnlyWhenBothHalvesAreOut) {

@@ -75,6 +75,34 @@ TEST_F(PlaneState, TheStoredTextIsTheOffsetFieldsJoinedByHash) {
   EXPECT_EQ(PlaneRecords::DecodeUzengije(expected), u);
 }
 
+// Written out in full: existing saves hold exactly these texts, so a change to the order of the
+// levels (in the writer and the reader alike) must show here. Between the two cases every pair of
+// fields holds different levels.
+TEST_F(PlaneState, TheSarmaTextHoldsTheTwelveLevelsInTheirStoredOrder) {
+  struct Case {
+    PlaneRecords::Sarma levels;
+    const char* text;
+  } cases[] = {
+      {{.healthLvl = 10, .armorLvl = 9, .mainGunLvl = 8, .wingGunLvl = 7, .sideGunLvl = 6, .magnetLvl = 5,
+        .shieldLvl = 4, .doubleStarsLvl = 3, .laserLvl = 2, .teslaLvl = 1, .bladesLvl = 0, .bombLvl = 10},
+       "4827#2962#7170#1396#6080#3526#8850#2210#5932#1675#7418#3105"},
+      {{.healthLvl = 0, .armorLvl = 1, .mainGunLvl = 2, .wingGunLvl = 3, .sideGunLvl = 4, .magnetLvl = 5,
+        .shieldLvl = 6, .doubleStarsLvl = 7, .laserLvl = 8, .teslaLvl = 9, .bladesLvl = 10, .bombLvl = 5},
+       "4817#2954#7164#1392#6078#3526#8852#2214#5938#1683#7428#3100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(PlaneRecords::Encode(c.levels), c.text);
+    EXPECT_EQ(PlaneRecords::DecodeSarma(c.text), c.levels);
+
+    Settings::SetString("Sarma", c.text);  // as an earlier version of the game left it
+    Zorvik::InitialisePlaneState();
+    EXPECT_EQ(LoadedLevels(), c.levels);
+    Zorvik::SavePlaneState();
+    EXPECT_EQ(Settings::GetString("Sarma"), c.text);
+  }
+}
+
 TEST_F(PlaneState, RecordsReadBackAsWrittenThroughTheDisk) {
   const auto& o = PlaneRecords::kUzengijeOffsets;
   struct Case {

@@ -10,6 +10,19 @@
 #include "engine/Settings.h"
 #include "engine/World.h"
 #include "game/GameComponents.h"
+#include "game/player/PlaneRecords.h"
+
+// Failures name the fields rather than dumping the records' bytes.
+inline void PrintTo(const PlaneRecords::Sarma& s, std::ostream* os) {
+  *os << "{health " << s.healthLvl << ", armor " << s.armorLvl << ", mainGun " << s.mainGunLvl << ", wingGun "
+      << s.wingGunLvl << ", sideGun " << s.sideGunLvl << ", magnet " << s.magnetLvl << ", shield " << s.shieldLvl
+      << ", doubleStars " << s.doubleStarsLvl << ", laser " << s.laserLvl << ", tesla " << s.teslaLvl << ", blades "
+      << s.bladesLvl << ", bomb " << s.bombLvl << "}";
+}
+inline void PrintTo(const PlaneRecords::Uzengije& u, std::ostream* os) {
+  *os << "{stars " << u.stars << ", highScore " << u.highScore << ", laser " << u.laserWeaponNumber << ", tesla "
+      << u.teslaWeaponNumber << ", blades " << u.bladesWeaponNumber << ", bomb " << u.bombWeaponNumber << "}";
+}
 
 class PlayerTest : public ::testing::Test {
  protected:
