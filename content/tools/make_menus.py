@@ -13,7 +13,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SHOP_ROWS = ["Health", "Armor", "MainGun", "WingGun", "SideGun", "Magnet", "Shield", "DoubleStars",
              "Bomb", "Tesla", "Laser", "Blades"]
 ROW_LABELS = {"MainGun": "MAIN GUN", "WingGun": "WING GUN", "SideGun": "SIDE GUN", "DoubleStars": "DOUBLE STARS"}
-ROW_HEIGHT = 150
+ROW_HEIGHT = 105
 # The explanation pictures the shop copies into its pop-up (rows 1 to 11).
 EXPLANATION_REFERENCES = SHOP_ROWS[1:]
 COMIC_PANELS = 4          # placeholder panels, shown one after another
@@ -54,9 +54,17 @@ def click(target, op, arg=None, component=None):
     return a
 
 
-def button(name, label, pos, actions, w=420, h=120, sprite=None, children=None, size=44):
+def off_mark(name):
+    # Shown only while its switch is off.
+    node = image(name, "OffMark", (150, 0), 80, 80, color=(0.9, 0.2, 0.2))
+    node["components"][1]["enabled"] = False
+    return node
+
+
+def button(name, label, pos, actions, w=420, h=120, sprite=None, children=None, size=44, tint=None):
     kids = [text("Label", label, (0, 0), w, h, size)] + (children or [])
-    return image(name, sprite or name, pos, w, h, extra=[{"type": "Button", "onClick": actions}], children=kids)
+    return image(name, name if sprite is None else sprite, pos, w, h, color=tint,
+                 extra=[{"type": "Button", "onClick": actions}], children=kids)
 
 
 def menu(name, children, hide_unless_opened=False, active=False):
@@ -106,10 +114,10 @@ def splash_scene():
 def shop_row(i, name):
     pips = [image("Pip%d" % p, "UpgradePip", (-200 + p * 44, 0), 36, 36, color=(0.3, 0.9, 1), active=False)
             for p in range(10)]
-    return {"name": "Upgrade%sHolder" % name, "position": [0, -i * ROW_HEIGHT, 0], "components": [rect(1000, 140)],
+    return {"name": "Upgrade%sHolder" % name, "position": [0, -i * ROW_HEIGHT, 0], "components": [rect(1000, ROW_HEIGHT - 10)],
             "children": [
-                image("UpgradeNameHolder", "UpgradeNamePlate" + name, (-330, 0), 300, 110,
-                      children=[text("Name", ROW_LABELS.get(name, name.upper()), (0, 0), 300, 110, 34,
+                image("UpgradeNameHolder", "", (-330, 0), 300, 90,
+                      children=[text("Name", ROW_LABELS.get(name, name.upper()), (0, 0), 300, 90, 28,
                                      color=(0.1, 0.1, 0.2))]),
                 {"name": "HeaderAndScaleHolder", "position": [80, 0, 0], "children": [
                     text("Price", "0", (0, 35), 300, 60, 40),
@@ -117,8 +125,9 @@ def shop_row(i, name):
                     {"name": "State", "position": [0, -30, 0], "children": pips}]},
                 button("Upgrade%sButton" % name, "", (400, 0), [click("GUICamera/Canvas/ShopMenu", "Upgrade" + name,
                                                                         component="Shop")],
-                       w=140, h=110, sprite="UpgradeButton",
-                       children=[image("BuyPlus", "BuyPlus", (0, 0), 60, 60)])]}
+                       w=140, h=90, sprite="",
+                       children=[image("BuyPlus", "", (0, 0), 50, 50,
+                                       children=[text("Plus", "+", (0, 0), 50, 50, 44, color=(0.1, 0.2, 0.1))])])]}
 
 
 def shop_menu():
@@ -142,7 +151,7 @@ def shop_menu():
                   for n in EXPLANATION_REFERENCES]
     references += [image("GunLvl%dReference" % l, "HangarGunLvl%d" % l, (0, 0), 10, 10, active=False)
                     for l in (1, 2, 3)]
-    hangar_plane = {"name": "HangarPlane", "position": [0, 520, 0], "children": [
+    hangar_plane = {"name": "HangarPlane", "position": [0, 620, 0], "scale": [0.7, 0.7, 1], "children": [
         {"name": "Zorvik", "components": [rect(300, 300), {"type": "Image", "sprite": "ZorvikPlane"}], "children": [
             image("ZorvikArmorLvl1", "ZorvikArmorLvl1", (0, 0), 260, 260),
             image("ArmorLook1", "ZorvikArmorPlate1", (0, 0), 280, 280, active=False),
@@ -151,7 +160,7 @@ def shop_menu():
         image("MainGun", "HangarGunLvl1", (0, 150), 50, 80),
         image("WingGun", "HangarGunLvl1", (-100, 60), 40, 60),
         image("SideGun", "HangarGunLvl1", (130, -20), 40, 60)] + [
-        {"name": n + "Particles", "components": [{"type": "ParticleSystem", "playOnAwake": False}]}
+        {"name": n + "Particles", "components": [{"type": "ParticleSystem", "playOnCreate": False, "loop": False, "duration": 0.3, "burst": 30, "startLifetime": 0.6, "startSpeed": 300, "startSize": 20, "spreadAngle": 360, "emissionRate": 0}]}
         for n in ("Armor", "MainGun", "WingGun", "SideGun")]}
     children = [
         image("ShopBackground", "HangarBackground", (0, 0), 1080, 1920, color=(0.2, 0.22, 0.3)),
@@ -163,7 +172,7 @@ def shop_menu():
         button("ButtonBackShop", "BACK", (-400, 880), [click("GUICamera/Canvas", "ShowMenuNamed", "MainMenu",
                                                               component="MenuManager")], w=220, h=100),
         hangar_plane,
-        {"name": "ShopList", "position": [0, 250, 0], "children": [
+        {"name": "ShopList", "position": [0, 380, 0], "children": [
             {"name": "ScollingHolder", "components": [rect(1000, ROW_HEIGHT * len(SHOP_ROWS))], "children": rows}]},
         {"name": "Scrollbar", "position": [520, -300, 0], "components": [rect(20, 900), {"type": "Scrollbar"}]},
         button("ButtonScrollUp", "UP", (440, 300), [click(shop, "ScrollUp", component="ScrollShop")], w=120, h=100),
@@ -187,16 +196,19 @@ def main_menu():
             text("BestScoreLabel", "BEST SCORE", (0, 40), size=36),
             text("BestScoreText", "0", (0, -30), size=56)]},
         button("ButtonPlay", "PLAY", (0, 0), [click(mm, "LoadScene", "Woods", component="MenuManager")], w=520, h=160,
-               size=64),
+               size=64, sprite="", tint=(0.95, 0.7, 0.15)),
         button("ButtonShop", "HANGAR", (0, -220), [click(mm, "ShowMenuNamed", "ShopMenu", component="MenuManager")],
+               sprite="", tint=(0.25, 0.65, 0.95),
                children=[{"name": "AnimationHolder", "position": [200, 50, 0], "components": [
                    {"type": "Animation", "clip": "Menu/BadgePulse", "playAutomatically": False}], "children": [
                    image("BadgeBackground", "BadgeCircle", (0, 0), 80, 80, color=(0.95, 0.2, 0.2)),
                    text("AvailablePurchases", "0", (0, 0), 80, 80, 40)]}]),
         button("ButtonFreeCoins", "FREE STARS", (0, -400),
-               [click(mm, "ShowMenuNamed", "FreeCoinsMenu", component="MenuManager")]),
+               [click(mm, "ShowMenuNamed", "FreeCoinsMenu", component="MenuManager")], sprite="",
+               tint=(0.6, 0.35, 0.9)),
         button("ButtonSettings", "SETTINGS", (0, -580),
-               [click(mm, "ShowMenuNamed", "SettingsMenu", component="MenuManager")]),
+               [click(mm, "ShowMenuNamed", "SettingsMenu", component="MenuManager")], sprite="",
+               tint=(0.45, 0.5, 0.55)),
     ], active=True)
 
 
@@ -225,12 +237,12 @@ def settings_menu():
         button("ButtonParallelControl", "PARALLEL", (230, 280),
                [click(s, "ActivateParallelControl", component="PlaneControlSettings")], w=400, h=140),
         button("ButtonSound", "SOUND", (-230, -20), [click(s, "SoundOnOff", component="PlaneControlSettings")],
-               w=400, h=140, children=[image("SoundOnOff", "OffMark", (150, 0), 80, 80, color=(0.9, 0.2, 0.2))]),
+               w=400, h=140, children=[off_mark("SoundOnOff")]),
         button("ButtonMusic", "MUSIC", (230, -20), [click(s, "MusicOnOff", component="PlaneControlSettings")],
-               w=400, h=140, children=[image("MusicOnOff", "OffMark", (150, 0), 80, 80, color=(0.9, 0.2, 0.2))]),
+               w=400, h=140, children=[off_mark("MusicOnOff")]),
         button("ButtonBackSettings", "BACK", (-400, 880),
                [click("GUICamera/Canvas", "ShowMenuNamed", "MainMenu", component="MenuManager")], w=220, h=100),
-    ], active=True)
+    ], hide_unless_opened=True, active=True)
 
 
 def sensei_box():
@@ -268,9 +280,9 @@ def comic_scene():
     panels = [image("ComicPanel%d" % (p + 1), "ComicPanel%d" % (p + 1), (0, 0), 1000, 1700, active=p == 0)
               for p in range(COMIC_PANELS)]
     camera_children = [
-        {"name": "SkipText", "active": False, "position": [0, -8.2, 10],
-         "components": [rect(4, 1), {"type": "Text", "text": "TAP TO SKIP", "fontSize": 0.5, "alignment": 4},
-                        {"type": "BoxCollider", "size": [4, 1, 1]}]},
+        {"name": "SkipText", "active": False, "position": [0, -8.2, 10], "scale": [0.01, 0.01, 1],
+         "components": [rect(400, 100), {"type": "Text", "text": "TAP TO SKIP", "fontSize": 50, "alignment": 4},
+                        {"type": "BoxCollider", "size": [400, 100, 100]}]},
         {"name": "BlackBackground", "position": [0, 0, 5],
          "components": [{"type": "SpriteRenderer", "sprite": "BlackBackground", "size": [12, 20],
                          "color": [0, 0, 0, 0], "sortingOrder": 200},
