@@ -259,6 +259,10 @@ TEST_F(PopUpsTest, TheBackKeyOnTheGameOverScreenShowsAnAdThenTriesTheMainMenuAnd
   StartRun();
   Zorvik::numberOfKills = 1;
   Die();
+  // A build without the menu scene: the stages alone.
+  std::vector<std::string> stagesOnly;
+  for (int i = 0; i <= LevelGenerator::kLastStageScene; ++i) stagesOnly.push_back(engine::Scenes::NameOf(i));
+  engine::Scenes::SetBuildList(stagesOnly);
   engine::Log::StartCapture();
   ExpectWarning("no scene \"MainScene\" in the build list");
   Back();
