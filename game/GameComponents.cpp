@@ -23,6 +23,7 @@
 #include "game/menus/ComicScene.h"
 #include "game/menus/LogoGlow.h"
 #include "game/menus/PlaneControlSettings.h"
+#include "game/menus/PlayButton.h"
 #include "game/menus/ScrollShop.h"
 #include "game/menus/Shop.h"
 #include "game/menus/ShopNotificationClass.h"
@@ -91,6 +92,7 @@ void RegisterGameComponents() {
   ComponentTypes::Register<PlaneControlSettings>("PlaneControlSettings");
   ComponentTypes::Register<LogoGlow>("LogoGlow");
   ComponentTypes::Register<Shop>("Shop");
+  ComponentTypes::Register<PlayButton>("PlayButton");
   ComponentTypes::Register<ScrollShop>("ScrollShop");
   engine::AppStatics::Add(&ShopNotificationClass::ResetStatics);
   ComponentTypes::Register<Tut_DialogBossAndSensei>("Tut_DialogBossAndSensei");

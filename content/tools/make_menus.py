@@ -61,10 +61,10 @@ def off_mark(name):
     return node
 
 
-def button(name, label, pos, actions, w=420, h=120, sprite=None, children=None, size=44, tint=None):
+def button(name, label, pos, actions, w=420, h=120, sprite=None, children=None, size=44, tint=None, more=None):
     kids = [text("Label", label, (0, 0), w, h, size)] + (children or [])
     return image(name, name if sprite is None else sprite, pos, w, h, color=tint,
-                 extra=[{"type": "Button", "onClick": actions}], children=kids)
+                 extra=[{"type": "Button", "onClick": actions}] + (more or []), children=kids)
 
 
 def menu(name, children, hide_unless_opened=False, active=False):
@@ -195,8 +195,10 @@ def main_menu():
         {"name": "BestScore", "position": [0, 300, 0], "children": [
             text("BestScoreLabel", "BEST SCORE", (0, 40), size=36),
             text("BestScoreText", "0", (0, -30), size=56)]},
-        button("ButtonPlay", "PLAY", (0, 0), [click(mm, "LoadScene", "Woods", component="MenuManager")], w=520, h=160,
-               size=64, sprite="", tint=(0.95, 0.7, 0.15)),
+        button("ButtonPlay", "PLAY", (0, 0), [click("GUICamera/Canvas/MainMenu/AnimationHolder/ButtonPlay", "StartLoadingScreenAnimation",
+                                      component="PlayButton")], w=520, h=160,
+               size=64, sprite="", tint=(0.95, 0.7, 0.15), more=[{"type": "PlayButton"}]),
+        # PLAY starts a new run at stage 1 at once; the checkpoint menu comes between them later.
         button("ButtonShop", "HANGAR", (0, -220), [click(mm, "ShowMenuNamed", "ShopMenu", component="MenuManager")],
                sprite="", tint=(0.25, 0.65, 0.95),
                children=[{"name": "AnimationHolder", "position": [200, 50, 0], "components": [
