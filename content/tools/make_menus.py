@@ -284,7 +284,7 @@ def comic_scene():
     camera_children = [
         {"name": "SkipText", "active": False, "position": [0, -8.2, 10], "scale": [0.01, 0.01, 1],
          "components": [rect(400, 100), {"type": "Text", "text": "TAP TO SKIP", "fontSize": 50, "alignment": 4},
-                        {"type": "BoxCollider", "size": [400, 100, 100]}]},
+                        {"type": "BoxCollider", "size": [400, 100, 1]}]},
         {"name": "BlackBackground", "position": [0, 0, 5],
          "components": [{"type": "SpriteRenderer", "sprite": "BlackBackground", "size": [12, 20],
                          "color": [0, 0, 0, 0], "sortingOrder": 200},
