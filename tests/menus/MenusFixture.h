@@ -13,7 +13,7 @@
 #include "tests/support/StageTest.h"
 
 class MenusTest : public StageTest {
- protected:
+ public:
   using StageTest::Tap;
 
   static void Open(const char* scene) {
@@ -22,13 +22,26 @@ class MenusTest : public StageTest {
   }
   static void StepSeconds(float s) { Step(int(s / kFrame + 0.999f)); }
 
+  // By a path whose first part is a name anywhere in the scene, shown or hidden.
+  static engine::SceneObject* Find(const std::string& path) {
+    if (engine::SceneObject* o = engine::World::Find(path)) return o;
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (engine::SceneObject* root : engine::World::Roots()) {
+      engine::SceneObject* o = root->name == first ? root : root->FindBelow(first);
+      if (!o) continue;
+      return slash == std::string::npos ? o : o->FindChild(path.substr(slash + 1));
+    }
+    return nullptr;
+  }
+ protected:
   static engine::SceneObject* Ui(const std::string& path) {
-    engine::SceneObject* o = FindByPath(path);
+    engine::SceneObject* o = Find(path);
     return o && o->ActiveInHierarchy() ? o : nullptr;
   }
   static bool Shows(const std::string& path) { return Ui(path) != nullptr; }
   static std::string TextOf(const std::string& path) {
-    engine::SceneObject* o = FindByPath(path);
+    engine::SceneObject* o = Find(path);
     auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
     return t ? t->text : "(none)";
   }
@@ -44,7 +57,7 @@ class MenusTest : public StageTest {
     Shop* s = engine::World::FindObjectOf<Shop>();
     if (!s) {
       // The shop screen is hidden once the scene has started; its component is still there.
-      engine::SceneObject* screen = FindByPath("GUICamera/Canvas/ShopMenu");
+      engine::SceneObject* screen = Find("GUICamera/Canvas/ShopMenu");
       s = screen ? screen->GetComponent<Shop>() : nullptr;
     }
     EXPECT_NE(s, nullptr);

@@ -12,7 +12,7 @@ using engine::Settings;
 namespace {
 // The screen point of an object drawn by the main camera (the comic has no interface camera).
 engine::Vector2 OnScreen(const char* path) {
-  engine::SceneObject* o = FindByPath(path);
+  engine::SceneObject* o = MenusTest::Find(path);
   EXPECT_NE(o, nullptr) << path;
   return o ? engine::Camera::DrawnBy(*o)->WorldToScreenPoint(o->Position()).xy() : engine::Vector2{};
 }
