@@ -229,7 +229,7 @@ def free_coins_menu():
 
 
 def settings_menu():
-    s = "GUICamera/Canvas/SettingsMenu"
+    s = "GUICamera/Canvas"  # PlaneControlSettings sits on the canvas, which is active at load
     return menu("SettingsMenu", [
         image("SettingsBackground", "SettingsBackground", (0, 0), 1080, 1920, color=(0.16, 0.18, 0.26)),
         text("SettingsTitle", "SETTINGS", (0, 700), size=64),

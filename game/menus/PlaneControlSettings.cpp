@@ -33,6 +33,10 @@ void PlaneControlSettings::OnCreate() {
   FingerControl = image("ButtonFingerControl");
   ParallelControl = image("ButtonParallelControl");
   RefreshState();
+}
+
+// After the sound manager's own start, which reads the stored switches when it is new in this scene.
+void PlaneControlSettings::Start() {
   if (Scenes::ActiveName() == "MainScene") InitialiseSoundSettings();
 }
 

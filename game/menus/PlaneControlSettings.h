@@ -20,6 +20,7 @@ class PlaneControlSettings : public engine::Component {
 
   static void Describe(engine::ClassBuilder<PlaneControlSettings>& c);
   void OnCreate() override;
+  void Start() override;
 
   void ActivateFingerControl();
   void ActivateParallelControl();
