@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Settings.h"
+#include "game/audio_text/LanguageManager.h"
 #include "game/level/LevelGenerator.h"
 #include "game/player/PlaneRecords.h"
 #include "tests/menus/MenusFixture.h"
@@ -70,10 +71,18 @@ TEST_F(MenusTest, AFreshStoreGoesSplashComicMenuThenBuysAnUpgradeAndStartsARunAt
 TEST_F(MenusTest, ALaterLaunchCountsTheStartAndOpensTheMenu) {
   Settings::SetInt("TutorialCompleted", 2);
   Settings::SetInt("appStartedNumber", 4);
+  Settings::SetString("choosenLanguage", "_en");
   Open("SplashScene");
   EXPECT_EQ(Settings::GetInt("appStartedNumber"), 5);
   StepSeconds(3.1f);
   EXPECT_EQ(Scenes::ActiveName(), "MainScene");
+
+  // The language manager made with the first scene is the one that lives on.
+  std::vector<LanguageManager*> managers;
+  engine::World::FindObjectsOf(managers);
+  ASSERT_EQ(managers.size(), 1u);
+  EXPECT_TRUE(managers[0]->Object()->Persistent());
+  EXPECT_EQ(LanguageManager::chosenLanguage, "_en");
 }
 
 TEST_F(MenusTest, LeftAloneTheComicEndsByItselfInTheMenu) {
