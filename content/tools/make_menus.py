@@ -18,6 +18,8 @@ ROW_HEIGHT = 105
 EXPLANATION_REFERENCES = SHOP_ROWS[1:]
 COMIC_PANELS = 4          # placeholder panels, shown one after another
 COMIC_PANEL_SECONDS = 2.5
+COMIC_CAPTIONS = ["The goblins raid the valley", "The panda's fighter waits in the hangar",
+                  "The sensei hands over the keys", "Into the sky!"]
 
 
 def rect(w, h):
@@ -279,7 +281,9 @@ def menu_scene():
 
 # ---- comic ----
 def comic_scene():
-    panels = [image("ComicPanel%d" % (p + 1), "ComicPanel%d" % (p + 1), (0, 0), 1000, 1700, active=p == 0)
+    # Each panel a picture of its own ("ComicPage<n>") with its caption.
+    panels = [image("ComicPanel%d" % (p + 1), "ComicPage%d" % (p + 1), (0, 0), 1000, 1700, active=p == 0,
+                    children=[text("Caption", COMIC_CAPTIONS[p], (0, -700), 900, 160, 48)])
               for p in range(COMIC_PANELS)]
     camera_children = [
         {"name": "SkipText", "active": False, "position": [0, -8.2, 10], "scale": [0.01, 0.01, 1],
