@@ -82,7 +82,12 @@ void LogoGlow::Glow() {
 }
 
 void LogoGlow::OpenDoor() {
-  if (SoundManager::forceTurnOff) SoundManager::soundOn = 1;  // the flag stays until the shop clears it
+  // Sound comes back after the glow, and only once: a flag left set would switch sound back on at the
+  // next logo arrival after the player had switched it off.
+  if (SoundManager::forceTurnOff) {
+    SoundManager::soundOn = 1;
+    SoundManager::forceTurnOff = false;
+  }
   if (SoundManager* s = Sound()) s->Play_DoorOpening();
 }
 

@@ -138,3 +138,19 @@ TEST_F(MenusTest, ControlAndSoundSwitchesAreKeptAcrossLaunches) {
   EXPECT_FALSE(Enabled("SoundOnOff"));
   std::filesystem::remove_all(dir);
 }
+
+TEST_F(MenusTest, TheLogoMutesEffectsWhileItGlowsAndNeverUndoesTheSoundSwitch) {
+  Settings::SetInt("TutorialCompleted", 2);
+  Open("MainScene");
+  StepSeconds(1);  // the logo glows: effects muted
+  EXPECT_EQ(SoundManager::soundOn, 0);
+  StepSeconds(0.5f);  // the doors open: effects back
+  EXPECT_EQ(SoundManager::soundOn, 1);
+
+  ASSERT_TRUE(Tap("ButtonSettings"));
+  ASSERT_TRUE(Tap("ButtonSound"));
+  ASSERT_EQ(SoundManager::soundOn, 0);
+  Back();  // the main menu again, and the logo arrives again
+  StepSeconds(2);
+  EXPECT_EQ(SoundManager::soundOn, 0) << "the player switched sound off";
+}
