@@ -40,7 +40,9 @@ TEST_F(MenusTest, TheBestScoreShowsTheStoredFieldAndHidesWhenNotPositive) {
     PlaneRecords::WriteBoth({}, u);
     Open("MainScene");
     EXPECT_EQ(Shows("BestScore"), c.shown);
-    if (c.shown) EXPECT_EQ(TextOf("BestScoreText"), "1234");
+    if (c.shown) {
+      EXPECT_EQ(TextOf("BestScoreText"), "1234");
+    }
   }
 }
 
