@@ -368,7 +368,8 @@ void PaintCloud(Canvas& c) {
 }
 
 void PaintButton(Canvas& c, uint32_t h) {
-  Rgb color = FromHue(0.55f + (h % 6) * 0.05f, 0.6f, 0.85f);
+  // The whole colour wheel in twelve steps: neighbouring buttons of a screen must not look alike.
+  Rgb color = FromHue((h % 12) / 12.0f, 0.6f, 0.85f);
   auto shape = [](float x, float y) { return Box(x, y, 0, 0, 1.95f, 0.9f, 0.35f); };
   c.Fill(shape, [&](float, float y) { return Mix(color, kWhite, 0.25f * (y + 1)); });
   c.Outline(shape, Mix(color, kDark, 0.5f), 0.08f);

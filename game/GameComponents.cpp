@@ -20,7 +20,16 @@
 #include "game/menus/AdCard.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/ComicScene.h"
+#include "game/menus/LogoGlow.h"
+#include "game/menus/PlaneControlSettings.h"
+#include "game/menus/PlayButton.h"
+#include "game/menus/ScrollShop.h"
+#include "game/menus/Shop.h"
+#include "game/menus/ShopNotificationClass.h"
+#include "game/menus/SplashScene.h"
 #include "game/menus/TitleGUI.h"
+#include "game/tutorial/Tut_DialogBossAndSensei.h"
 #include "game/player/Blades.h"
 #include "game/player/Bomb.h"
 #include "game/player/Bullet.h"
@@ -78,6 +87,15 @@ void RegisterGameComponents() {
   ComponentTypes::Register<MenuManager>("MenuManager");
   ComponentTypes::Register<Menu>("Menu");
   ComponentTypes::Register<TitleGUI>("TitleGUI");
+  ComponentTypes::Register<SplashScene>("SplashScene");
+  ComponentTypes::Register<ComicScene>("ComicScene");
+  ComponentTypes::Register<PlaneControlSettings>("PlaneControlSettings");
+  ComponentTypes::Register<LogoGlow>("LogoGlow");
+  ComponentTypes::Register<Shop>("Shop");
+  ComponentTypes::Register<PlayButton>("PlayButton");
+  ComponentTypes::Register<ScrollShop>("ScrollShop");
+  engine::AppStatics::Add(&ShopNotificationClass::ResetStatics);
+  ComponentTypes::Register<Tut_DialogBossAndSensei>("Tut_DialogBossAndSensei");
   ComponentTypes::Register<AdCard>("AdCard");
   ComponentTypes::Register<Blades>("Blades");
   ComponentTypes::Register<Bomb>("Bomb");

@@ -18,6 +18,7 @@ constexpr const char* kIsOpen = "IsOpen";
 
 void Menu::Describe(ClassBuilder<Menu>& c) {
   c.Field("openAlpha", &Menu::openAlpha);
+  c.Field("hideUnlessOpened", &Menu::hideUnlessOpened);
   c.Field("_animtor", &Menu::_animtor);
   c.Field("_cancvasGroup", &Menu::_cancvasGroup);
   c.Op("ResetObject", &Menu::ResetObject);
@@ -29,6 +30,10 @@ void Menu::Describe(ClassBuilder<Menu>& c) {
 void Menu::OnCreate() {
   TakeComponents();
   if (auto* rect = Object()->GetComponent<RectTransform>()) rect->StretchOverParent();
+}
+
+void Menu::Start() {
+  if (hideUnlessOpened && !isOpen_) SetIsOpen(false);
 }
 
 // Also on first use: the manager may open its first screen before this screen's OnCreate ran.

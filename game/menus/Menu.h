@@ -18,12 +18,16 @@ class CanvasGroup;
 class Menu : public engine::Component {
  public:
   float openAlpha = 1;  // alpha of the screen's background sprite while open
+  // A screen whose components must set up when the scene loads (the shop) starts active and, unless
+  // its manager opened it meanwhile, hides itself before the first frame.
+  bool hideUnlessOpened = false;
   engine::Ref<engine::Animator> _animtor;        // the screen's own animator, if any
   engine::Ref<engine::CanvasGroup> _cancvasGroup;  // the screen's own canvas group, if any
 
   static void Describe(engine::ClassBuilder<Menu>& c);
 
   void OnCreate() override;  // takes the animator and canvas group, stretches over the parent
+  void Start() override;
 
   bool IsOpen() const { return isOpen_; }
   void SetIsOpen(bool open);

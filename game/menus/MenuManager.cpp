@@ -2,9 +2,20 @@
 
 #include "engine/ComponentTypes.h"
 
+#include <optional>
+
 #include "engine/Log.h"
+#include "engine/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "game/menus/FindByPath.h"
+#include "game/menus/Shop.h"
+#include "game/menus/ShopNotificationClass.h"
+#include "game/menus/TitleGUI.h"
+#include "game/player/PlaneRecords.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/audio_text/SoundManager.h"
@@ -16,6 +27,16 @@ using namespace engine;
 
 namespace {
 constexpr const char* kSlowTimeScreen = "SlowTimeScreen";
+
+void SetLabel(std::string_view path, const std::string& text) {
+  if (SceneObject* o = FindByPath(path))
+    if (auto* t = o->GetComponent<Text>()) t->text = text;
+}
+
+void PlayDefaultClip(std::string_view path) {
+  if (SceneObject* o = FindByPath(path))
+    if (auto* a = o->GetComponent<Animation>()) a->Play();
+}
 
 void ButtonClick() {
   if (SoundManager* s = SoundManager::Instance()) s->Play_ButtonClick();
@@ -33,6 +54,11 @@ void MenuManager::Describe(ClassBuilder<MenuManager>& c) {
   c.Op("LoadSceneAsync", &MenuManager::LoadSceneAsync);
   c.Op("SecurityCheckSlowTimeScreen", &MenuManager::SecurityCheckSlowTimeScreen);
   c.Op("ShowMessage", &MenuManager::ShowMessage);
+  c.Op("ShowMenuNamed", &MenuManager::ShowMenuNamed);
+  c.Op("CloseMenu", &MenuManager::CloseMenuNamed);
+  c.Op("ShowMenuMapBottom", &MenuManager::ShowMenuMapBottom);
+  c.Op("ShowMenuStory", &MenuManager::ShowMenuStory);
+  c.Op("SenseiExplane", &MenuManager::SenseiExplane);
 }
 
 void MenuManager::ResetStatics() {
@@ -53,6 +79,55 @@ void MenuManager::OnCreate() {
     // A run going on into its next stage scene: play begins without the start screen.
     PopUpHandler::gameStarted = true;
     ShowMenu(EmptyMenu.get());
+  }
+}
+
+bool MenuManager::InMainMenu() const {
+  Menu* current = CurrentMenu.get();
+  return current && current->Object()->name == "MainMenu";
+}
+
+void MenuManager::Start() {
+  if (!InMainMenu()) return;
+  std::optional<PlaneRecords::Uzengije> record =
+      Settings::HasKey(PlaneRecords::kUzengijeKey) ? PlaneRecords::ReadUzengije() : std::nullopt;
+  if (record && record->highScore > 0) {
+    SetLabel("BestScoreText", std::to_string(record->highScore));
+  } else if (SceneObject* panel = FindByPath("BestScore")) {
+    panel->SetActive(false);
+  }
+  ShowMainMenuParts();
+  if (ShopNotificationClass::numberNotification > 0) PlayDefaultClip("ButtonShop/AnimationHolder");
+}
+
+void MenuManager::ShowMainMenuParts() {
+  SetLabel("AvailablePurchases", std::to_string(ShopNotificationClass::numberNotification));
+  if (SceneObject* holder = FindByPath("OstrelleLogoHolder"))
+    if (SceneObject* logo = holder->Child(0))
+      if (auto* a = logo->GetComponent<Animator>()) a->Play("OstrelleLogoArriving");
+}
+
+void MenuManager::Update() {
+  if (!Input::BackReleased() || Scenes::ActiveName() != "MainScene") return;
+  switch (popupType) {
+    case 1:
+      if (TitleGUI* ads = TitleGUI::Instance()) {
+        ads->onLoadPlacement2();
+        ads->onPlayPlacement2();
+      }
+      return;
+    case 2: {
+      Menu* current = CurrentMenu.get();
+      Log::Line("CURRENT MENU: " + (current ? current->Object()->name : std::string()));
+      if (SceneObject* main = Object()->FindChild("MainMenu"))
+        if (Menu* m = main->GetComponent<Menu>()) ShowMenu(m);
+      return;
+    }
+    case 3:
+      if (SceneObject* shop = Object()->FindChild("ShopMenu"))
+        if (Shop* s = shop->GetComponent<Shop>()) s->HideExplanationPopUp();
+      return;
+    default: return;
   }
 }
 
@@ -81,17 +156,67 @@ void MenuManager::ShowMenu(Menu* menu) {
   }
   if (name == "MainMenu") {
     if (popupType != 1) ButtonClick();
-    // The shop badge ("AvailablePurchases") and the logo come with the menu scene.
+    ShowMainMenuParts();
     popupType = 1;
     return;
   }
   popupType = 2;
-  // The shop and free-stars headers come with the menu scene.
+  if (name == "ShopMenu") {
+    SetLabel("HeaderShop/AnimationHolder/StarsNumber/StarsNumberShopText", std::to_string(Shop::stars));
+    if (Settings::GetInt("TutorialCompleted") == 1) {
+      // The first visit to the hangar after the tutorial gets the sensei's explanation, once.
+      Settings::SetInt("TutorialCompleted", 2);
+      (void)Settings::Flush();  // a failed write has warned; the explanation may come once more
+      Invoke("SenseiExplane", kSenseiDelay);
+    }
+  } else if (name == "FreeCoinsMenu") {
+    SetLabel("HeaderFreeCoins/AnimationHolder/StarsNumber/StarsNumberFreeCoinsText", std::to_string(Shop::stars));
+    menu->Object()->SendMessage("ResetWatchVideoObjects");  // the free-stars screen's, when it has one
+  }
+}
+
+void MenuManager::ShowAsCurrent(int disabledIndex) {
+  SceneObject* screen = disabledIndex < int(disabledObjects.size()) ? disabledObjects[disabledIndex].get() : nullptr;
+  Menu* menu = screen ? screen->GetComponent<Menu>() : nullptr;
+  if (!menu) return;
+  CurrentMenu = menu;
+  screen->SetActive(true);
+  menu->SetIsOpen(true);
+}
+
+void MenuManager::ShowMenuMapBottom() {
+  if (Menu* current = CurrentMenu.get()) current->Object()->SetActive(false);
+  ShowAsCurrent(9);
+}
+
+void MenuManager::ShowMenuStory() {
+  if (Menu* current = CurrentMenu.get()) current->SetIsOpen(false);
+  ShowAsCurrent(10);
+}
+
+void MenuManager::SenseiExplane() {
+  SceneObject* holder = FindByPath("BossHealthArmorScoreHolder/AnimationHolder");
+  if (!holder) return;
+  // The box starts switched off, and its departure switches it off again.
+  holder->SetActive(true);
+  if (auto* a = holder->GetComponent<Animation>()) a->Play();
+  if (SceneObject* black = holder->FindChild("BlackBackground")) black->SetActive(true);
 }
 
 void MenuManager::ShowMenuOp(SceneObject* screen) {
   if (!screen) return;
   if (Menu* m = screen->GetComponent<Menu>()) ShowMenu(m);
+}
+
+void MenuManager::ShowMenuNamed(std::string screenName) {
+  SceneObject* screen = Object()->FindBelow(screenName);
+  if (Menu* m = screen ? screen->GetComponent<Menu>() : nullptr) ShowMenu(m);
+  else Log::Warning("MenuManager: no screen \"" + screenName + "\" below " + Object()->Path());
+}
+
+void MenuManager::CloseMenuNamed(std::string screenName) {
+  SceneObject* screen = Object()->FindBelow(screenName);
+  CloseMenu(screen ? screen->GetComponent<Menu>() : nullptr);
 }
 
 void MenuManager::CloseMenu(Menu* menu) {

@@ -3,10 +3,8 @@
 // in a stage scene (the pop-ups own the back key there); in the menu scene its popupType says what the
 // back key does. Also holds the saved plane state of a new player.
 //
-// Built so far for the stage scenes: the start (first screen, a following stage skipping the start
-// screen), ShowMenu with its slow-time check, CloseMenu, the object and animation helpers and the
-// loading guards. The menu scene's parts (best score, shop badge, logo, shop and free-stars headers)
-// come with that scene.
+// In the menu scene the main menu's parts (best score, the shop badge, the logo) are set up in Start,
+// once every screen's components have set up (the shop counts the badge when it is created).
 #include <string>
 #include <vector>
 
@@ -41,14 +39,18 @@ class MenuManager : public engine::Component {
                     defaultBombWeaponNumber = 0;
 
   static constexpr float kSlowTimeCheckDelay = 0.08f;  // scaled seconds after the slow-time screen opens
+  static constexpr float kSenseiDelay = 0.5f;          // after the first opening of the shop
 
   static void Describe(engine::ClassBuilder<MenuManager>& c);
   static void ResetStatics();
 
   void OnCreate() override;
+  void Start() override;
+  void Update() override;  // the menu scene's back key
 
   // Closes the current screen, then opens this one and makes it current.
   void ShowMenu(Menu* menu);
+  void ShowMenuNamed(std::string screenName);  // a screen below this manager, for buttons
   void CloseMenu(Menu* menu);
   void EnableObject(engine::SceneObject* object);
   void DisableObject(engine::SceneObject* object);
@@ -58,8 +60,15 @@ class MenuManager : public engine::Component {
   void PlayOpenAnimation(engine::Animator* animator);
   void PlayStopAnimation(engine::Animator* animator);
   void SecurityCheckSlowTimeScreen();
+  void ShowMenuMapBottom();
+  void ShowMenuStory();
+  void SenseiExplane();
   void ShowMessage(std::string message);
 
  private:
   void ShowMenuOp(engine::SceneObject* screen);  // by name: the Menu on that object
+  void ShowMainMenuParts();
+  void CloseMenuNamed(std::string screenName);                       // the badge and the logo
+  void ShowAsCurrent(int disabledIndex);
+  bool InMainMenu() const;
 };

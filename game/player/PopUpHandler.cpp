@@ -529,8 +529,9 @@ void PopUpHandler::ResumeGame() { StartSequence("Resume", Resume()); }
 
 void PopUpHandler::ResumeGameFromPause() {
   StartSequence("ResumeFromPause", ResumeFromPause());
-  Time::timeScale = kSlowTimeScale;
-  popupType = PopupType::SlowTime;
+  // Paused from the start screen, before the first tap, there is no slow time to return to.
+  Time::timeScale = gameStarted ? kSlowTimeScale : 1;
+  popupType = gameStarted ? PopupType::SlowTime : PopupType::Playing;
   // Back in slow time a touch must be able to fly on again.
   if (PlaneManager* pm = PlaneManager::Instance()) pm->menuIsActive = false;
 }

@@ -29,13 +29,14 @@ int Spawned(const json& dump) {
 }
 
 TEST(RunnerTest, ReportSaysHowLongItRanAndWhatLoaded) {
+  // Without --scene the app opens on build index 0, the splash scene, which holds for about 3 s.
   Program r = Program::Zorvik("--headless --frames 120 --seed 3 --report -");
   ASSERT_EQ(r.code, 0) << r.err;
   json report = json::parse(r.out);
   EXPECT_EQ(report["frames"], 120);
   EXPECT_NEAR(report["gameTime"].get<double>(), 2.0, 1e-4);
   EXPECT_EQ(report["seed"], 3);
-  EXPECT_EQ(report["scenes"], json::array({"Sample"}));
+  EXPECT_EQ(report["scenes"], json::array({"SplashScene"}));
   EXPECT_GT(report["framesPerSecond"].get<double>(), 0);
   EXPECT_GT(report["wallTime"].get<double>(), 0);
   EXPECT_TRUE(report["figures"].is_object());
@@ -43,7 +44,7 @@ TEST(RunnerTest, ReportSaysHowLongItRanAndWhatLoaded) {
 
 TEST(RunnerTest, DumpSnapshotsTheSceneAtTheAskedFrames) {
   std::string file = Program::File("dump.json");
-  Program r = Program::Zorvik("--headless --seconds 2 --dump '" + file + "' --dump-at 45,0");
+  Program r = Program::Zorvik("--headless --scene Sample --seconds 2 --dump '" + file + "' --dump-at 45,0");
   ASSERT_EQ(r.code, 0) << r.err;
   json dumps = json::parse(Program::Slurp(file))["dumps"];
   ASSERT_EQ(dumps.size(), 2u);
@@ -76,7 +77,7 @@ TEST(RunnerTest, InputScriptTapsReachTheInterface) {
                                  "2 down 270 160\n3 up\n"
                                  "5 down 270 160\n5 move 275 158\n6 up\n"
                                  "8 down 30 160\n9 up\n");
-  Program r = Program::Zorvik("--headless --frames 10 --input '" + script + "' --dump - --dump-at 10");
+  Program r = Program::Zorvik("--headless --scene Sample --frames 10 --input '" + script + "' --dump - --dump-at 10");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Spawned(json::parse(r.out)["dumps"][0]), 2) << "before the first timed copy at 0.5 s";
 }

@@ -152,14 +152,10 @@ TEST_F(FlightTest, TheBackKeyOnTheGameOverScreenLeavesForTheMainMenu) {
   OpenWoods();
   StartRunAndWaitOutTheBlock();
   PopUpHandler::popupType = PopupType::GameOver;
-  engine::Log::StartCapture();
-  ExpectWarning("no scene \"MainScene\" in the build list");
   Back();
   EXPECT_TRUE(PopUpHandler::Instance()->IsRunningSequence("LoadMain"));
   StepSeconds(2.1f);
-  EXPECT_EQ(PopUpHandler::popupType, PopupType::ConfirmationMessage);
-  // This build has no menu scene yet; the load request is what matters here.
-  EXPECT_TRUE(engine::Log::Contains("MainScene"));
+  EXPECT_EQ(engine::Scenes::ActiveName(), "MainScene");
 }
 
 TEST_F(FlightTest, AfterABossDiesTheEndOfAWeaponAndCanSlowTimeKeepTheBlock) {

@@ -51,7 +51,13 @@ TEST_F(StageScenesTest, BuildIndexesOneToSevenAreTheStageScenesEachItsOwnBiome) 
   }
   EXPECT_EQ(biomes.size(), 7u);
   EXPECT_GE(pictures.size(), 7u * 6) << "every biome draws its own ground, water, coast, trees and rocks";
-  EXPECT_EQ(Scenes::IndexOf("TestRange"), 8) << "test scenes come after the stages, out of every bag";
+  EXPECT_EQ(Scenes::NameOf(0), "SplashScene") << "the app opens on the splash scene";
+  for (const char* test : {"Sample", "TestRange"}) {
+    SCOPED_TRACE(test);
+    EXPECT_GT(Scenes::IndexOf(test), Scenes::IndexOf("MainScene")) << "test scenes come last, out of every bag";
+    EXPECT_GT(Scenes::IndexOf(test), Scenes::IndexOf("ComicScene"));
+  }
+  EXPECT_GT(Scenes::IndexOf("MainScene"), LevelGenerator::kLastStageScene);
 }
 
 // Stages 1 to 4 bring the plane (no terrain needed), the ship (water), the tank (ground) and the late

@@ -16,6 +16,7 @@
 #include "game/level/LevelGenerator.h"
 #include "game/menus/AdsConfig.h"
 #include "game/menus/MenuManager.h"
+#include "game/menus/PlayButton.h"
 #include "game/menus/TitleGUI.h"
 #include "game/player/PlaneManager.h"
 #include "game/player/PlaneRecords.h"
@@ -259,6 +260,10 @@ TEST_F(PopUpsTest, TheBackKeyOnTheGameOverScreenShowsAnAdThenTriesTheMainMenuAnd
   StartRun();
   Zorvik::numberOfKills = 1;
   Die();
+  // A build without the menu scene: the stages alone.
+  std::vector<std::string> stagesOnly;
+  for (int i = 0; i <= LevelGenerator::kLastStageScene; ++i) stagesOnly.push_back(engine::Scenes::NameOf(i));
+  engine::Scenes::SetBuildList(stagesOnly);
   engine::Log::StartCapture();
   ExpectWarning("no scene \"MainScene\" in the build list");
   Back();
@@ -372,3 +377,21 @@ TEST_F(PopUpsTest, ARestartWithAnUnwritableStoreGoesOnAndTheNextGoodFlushWritesE
 }
 
 }  // namespace
+
+TEST_F(PopUpsTest, PausedFromTheStartScreenAndResumedTheRunStartsInNormalTime) {
+  PlayButton::ResetRun(1);  // a new run from the menu: the start screen waits for the tap
+  OpenWoods();
+  StepRealSeconds(1);  // the start screen is up; no tap yet
+  Back();  // closes the message the start screen counts as, which leaves the pause state
+  ASSERT_EQ(PopUpHandler::popupType, PopupType::Pause);
+  Back();
+  EXPECT_EQ(engine::Time::timeScale, 1) << "no run to drop into slow time";
+  EXPECT_EQ(PopUpHandler::popupType, PopupType::Playing);
+
+  // The start tap then begins the run in normal time, its half second without slow time real.
+  Tap("StartCircleHolder");
+  EXPECT_TRUE(PlaneManager::Instance()->gameActive);
+  EXPECT_EQ(engine::Time::timeScale, 1);
+  StepRealSeconds(0.6f);
+  EXPECT_EQ(PlaneManager::Instance()->dontSlowTime, SlowTimeBlock::None);
+}

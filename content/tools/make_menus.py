@@ -1,0 +1,380 @@
+#!/usr/bin/env python3
+"""Writes the splash, menu and comic scenes and their clips and animators.
+
+Run from anywhere: python3 content/tools/make_menus.py. Edit the tables below, run, commit the output.
+The interface lives under "GUICamera" on a canvas of 1080 x 1920 units (scale 0.01), y up.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+# The shop's rows, in row order (row i is child i of "ScollingHolder").
+SHOP_ROWS = ["Health", "Armor", "MainGun", "WingGun", "SideGun", "Magnet", "Shield", "DoubleStars",
+             "Bomb", "Tesla", "Laser", "Blades"]
+ROW_LABELS = {"MainGun": "MAIN GUN", "WingGun": "WING GUN", "SideGun": "SIDE GUN", "DoubleStars": "DOUBLE STARS"}
+ROW_HEIGHT = 105
+# The explanation pictures the shop copies into its pop-up (rows 1 to 11).
+EXPLANATION_REFERENCES = SHOP_ROWS[1:]
+COMIC_PANELS = 4          # placeholder panels, shown one after another
+COMIC_PANEL_SECONDS = 2.5
+COMIC_CAPTIONS = ["The goblins raid the valley", "The panda's fighter waits in the hangar",
+                  "The sensei hands over the keys", "Into the sky!"]
+
+
+def rect(w, h):
+    return {"type": "RectTransform", "size": [w, h]}
+
+
+def text(name, s, pos, w=600, h=80, size=44, color=(1, 1, 1), align=4, active=True):
+    node = {"name": name, "position": [pos[0], pos[1], 0],
+            "components": [rect(w, h), {"type": "Text", "text": s, "fontSize": size, "alignment": align,
+                                        "color": list(color)}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def image(name, sprite, pos, w, h, color=None, active=True, extra=None, children=None):
+    img = {"type": "Image", "sprite": sprite}
+    if color:
+        img["color"] = list(color)
+    node = {"name": name, "position": [pos[0], pos[1], 0], "components": [rect(w, h), img] + (extra or [])}
+    if not active:
+        node["active"] = False
+    if children:
+        node["children"] = children
+    return node
+
+
+def click(target, op, arg=None, component=None):
+    a = {"target": {"ref": target}, "op": op}
+    if component:
+        a["component"] = component
+    if arg is not None:
+        a["arg"] = arg
+    return a
+
+
+def off_mark(name):
+    # Shown only while its switch is off.
+    node = image(name, "OffMark", (150, 0), 80, 80, color=(0.9, 0.2, 0.2))
+    node["components"][1]["enabled"] = False
+    return node
+
+
+def button(name, label, pos, actions, w=420, h=120, sprite=None, children=None, size=44, tint=None, more=None):
+    kids = [text("Label", label, (0, 0), w, h, size)] + (children or [])
+    return image(name, name if sprite is None else sprite, pos, w, h, color=tint,
+                 extra=[{"type": "Button", "onClick": actions}] + (more or []), children=kids)
+
+
+def menu(name, children, hide_unless_opened=False, active=False):
+    node = {"name": name, "components": [rect(1080, 1920), {"type": "Menu", "hideUnlessOpened": hide_unless_opened},
+                                         {"type": "Animator", "controller": "PopUps/Screen"},
+                                         {"type": "CanvasGroup"}],
+            "children": [{"name": "AnimationHolder", "children": children}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def gui(children):
+    return {"name": "GUICamera", "position": [0, 0, -30],
+            "components": [{"type": "Camera", "orthographicSize": 9.6, "aspect": 0.5625, "depth": 1,
+                            "clearScreen": False}],
+            "children": [{"name": "Canvas", "layer": "UI", "position": [0, 0, 30], "scale": [0.01, 0.01, 1],
+                          "components": children[0], "children": children[1]}]}
+
+
+def main_camera(color, components=None, children=None):
+    node = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -30],
+            "components": [{"type": "Camera", "orthographicSize": 9.6, "aspect": 0.5625,
+                            "backgroundColor": list(color)}] + (components or [])}
+    if children:
+        node["children"] = children
+    return node
+
+
+def persistent():
+    return [{"template": "SoundManager"}, {"template": "LanguageManager"}, {"template": "TitleGUI"}]
+
+
+# ---- splash ----
+def splash_scene():
+    canvas = [[{"type": "SplashScene", "progressBar": {"ref": "GUICamera/Canvas/ProgressBar"}}], [
+        image("SplashLogo", "OstrelleLogo", (0, 300), 700, 400),
+        text("Loading", "LOADING", (0, -520), size=40),
+        image("ProgressBarBack", "ProgressBarBack", (0, -620), 720, 60, color=(0.1, 0.1, 0.15, 0.8)),
+        image("ProgressBar", "ProgressBar", (0, -620), 700, 40, color=(0.4, 0.9, 0.4), extra=[]),
+    ]]
+    canvas[1][-1]["components"][1].update({"fill": 1, "fillAmount": 0})
+    return {"objects": [main_camera((0.08, 0.1, 0.18))] + persistent() + [gui(canvas)]}
+
+
+# ---- menu ----
+def shop_row(i, name):
+    pips = [image("Pip%d" % p, "UpgradePip", (-200 + p * 44, 0), 36, 36, color=(0.3, 0.9, 1), active=False)
+            for p in range(10)]
+    return {"name": "Upgrade%sHolder" % name, "position": [0, -i * ROW_HEIGHT, 0], "components": [rect(1000, ROW_HEIGHT - 10)],
+            "children": [
+                image("UpgradeNameHolder", "", (-330, 0), 300, 90,
+                      children=[text("Name", ROW_LABELS.get(name, name.upper()), (0, 0), 300, 90, 28,
+                                     color=(0.1, 0.1, 0.2))]),
+                {"name": "HeaderAndScaleHolder", "position": [80, 0, 0], "children": [
+                    text("Price", "0", (0, 35), 300, 60, 40),
+                    image("NewMarker", "NewMarker", (180, 35), 50, 50, color=(1, 0.3, 0.3)),
+                    {"name": "State", "position": [0, -30, 0], "children": pips}]},
+                button("Upgrade%sButton" % name, "", (400, 0), [click("GUICamera/Canvas/ShopMenu", "Upgrade" + name,
+                                                                        component="Shop")],
+                       w=140, h=90, sprite="",
+                       children=[image("BuyPlus", "", (0, 0), 50, 50,
+                                       children=[text("Plus", "+", (0, 0), 50, 50, 44, color=(0.1, 0.2, 0.1))])])]}
+
+
+def shop_menu():
+    rows = [shop_row(i, n) for i, n in enumerate(SHOP_ROWS)]
+    shop = "GUICamera/Canvas/ShopMenu"
+    pop_up = {"name": "ExplanationPopUp", "children": [{
+        "name": "AnimationHolder", "scale": [0, 0, 1],
+        "components": [{"type": "Animation", "clips": ["Menu/ExplanationPopUpArrival"], "playAutomatically": False}],
+        "children": [
+            image("PopUpPanel", "ExplanationPanel", (0, 0), 900, 1100, color=(0.12, 0.14, 0.22, 0.96)),
+            text("UpgradeTitleText", "", (0, 440), 800, 90, 60),
+            image("ExplanationImage", "", (0, 230), 260, 260),
+            text("UpgradeDescriptionText", "", (0, -60), 800, 320, 34, align=1),
+            image("StarIcon", "StarIcon", (-90, -300), 60, 60),
+            text("UpgradePriceText", "", (40, -300), 240, 70, 48),
+            button("ButtonBuyFromInfo", "BUY", (-200, -440), [click(shop, "BuyFromInfoScreen", component="Shop")],
+                   w=300),
+            button("ButtonCloseInfo", "CLOSE", (200, -440), [click(shop, "HideExplanationPopUp", component="Shop")],
+                   w=300)]}]}
+    references = [image("ReferenceImageExplanation" + n, "Explanation" + n, (0, 0), 10, 10, active=False)
+                  for n in EXPLANATION_REFERENCES]
+    references += [image("GunLvl%dReference" % l, "HangarGunLvl%d" % l, (0, 0), 10, 10, active=False)
+                    for l in (1, 2, 3)]
+    hangar_plane = {"name": "HangarPlane", "position": [0, 620, 0], "scale": [0.7, 0.7, 1], "children": [
+        {"name": "Zorvik", "components": [rect(300, 300), {"type": "Image", "sprite": "ZorvikPlane"}], "children": [
+            image("ZorvikArmorLvl1", "ZorvikArmorLvl1", (0, 0), 260, 260),
+            image("ArmorLook1", "ZorvikArmorPlate1", (0, 0), 280, 280, active=False),
+            image("ArmorLook2", "ZorvikArmorPlate2", (0, 0), 300, 300, active=False)]},
+        image("ZorvikArmorLvl2", "ZorvikArmorLvl2", (0, 0), 10, 10, active=False),
+        image("MainGun", "HangarGunLvl1", (0, 150), 50, 80),
+        image("WingGun", "HangarGunLvl1", (-100, 60), 40, 60),
+        image("SideGun", "HangarGunLvl1", (130, -20), 40, 60)] + [
+        {"name": n + "Particles", "components": [{"type": "ParticleSystem", "playOnCreate": False, "loop": False, "duration": 0.3, "burst": 30, "startLifetime": 0.6, "startSpeed": 300, "startSize": 20, "spreadAngle": 360, "emissionRate": 0}]}
+        for n in ("Armor", "MainGun", "WingGun", "SideGun")]}
+    children = [
+        image("ShopBackground", "HangarBackground", (0, 0), 1080, 1920, color=(0.2, 0.22, 0.3)),
+        {"name": "HeaderShop", "position": [0, 880, 0], "children": [{
+            "name": "AnimationHolder", "components": [{"type": "Animator", "controller": "Menu/HeaderShop"}],
+            "children": [{"name": "StarsNumber", "children": [
+                image("StarIcon", "StarIcon", (-120, 0), 70, 70),
+                text("StarsNumberShopText", "0", (60, 0), 300, 80, 56, align=3)]}]}]},
+        button("ButtonBackShop", "BACK", (-400, 880), [click("GUICamera/Canvas", "ShowMenuNamed", "MainMenu",
+                                                              component="MenuManager")], w=220, h=100),
+        hangar_plane,
+        {"name": "ShopList", "position": [0, 380, 0], "children": [
+            {"name": "ScollingHolder", "components": [rect(1000, ROW_HEIGHT * len(SHOP_ROWS))], "children": rows}]},
+        {"name": "Scrollbar", "position": [520, -300, 0], "components": [rect(20, 900), {"type": "Scrollbar"}]},
+        button("ButtonScrollUp", "UP", (440, 300), [click(shop, "ScrollUp", component="ScrollShop")], w=120, h=100),
+        button("ButtonScrollDown", "DOWN", (440, -860), [click(shop, "ScrollDown", component="ScrollShop")],
+               w=160, h=100, size=36),
+        pop_up,
+        {"name": "References", "children": references}]
+    node = menu("ShopMenu", children, hide_unless_opened=True, active=True)
+    node["components"] += [{"type": "Shop"}, {"type": "ScrollShop"}]
+    return node
+
+
+def main_menu():
+    mm = "GUICamera/Canvas"
+    return menu("MainMenu", [
+        {"name": "OstrelleLogoHolder", "position": [0, 600, 0], "children": [
+            {"name": "Logo", "components": [rect(800, 400), {"type": "Image", "sprite": "OstrelleLogo"},
+                                            {"type": "Animator", "controller": "Menu/Logo"},
+                                            {"type": "LogoGlow"}]}]},
+        {"name": "BestScore", "position": [0, 300, 0], "children": [
+            text("BestScoreLabel", "BEST SCORE", (0, 40), size=36),
+            text("BestScoreText", "0", (0, -30), size=56)]},
+        button("ButtonPlay", "PLAY", (0, 0), [click("GUICamera/Canvas/MainMenu/AnimationHolder/ButtonPlay", "StartLoadingScreenAnimation",
+                                      component="PlayButton")], w=520, h=160,
+               size=64, sprite="", tint=(0.95, 0.7, 0.15), more=[{"type": "PlayButton"}]),
+        # PLAY starts a new run at stage 1 at once; the checkpoint menu comes between them later.
+        button("ButtonShop", "HANGAR", (0, -220), [click(mm, "ShowMenuNamed", "ShopMenu", component="MenuManager")],
+               sprite="", tint=(0.25, 0.65, 0.95),
+               children=[{"name": "AnimationHolder", "position": [200, 50, 0], "components": [
+                   {"type": "Animation", "clip": "Menu/BadgePulse", "playAutomatically": False}], "children": [
+                   image("BadgeBackground", "BadgeCircle", (0, 0), 80, 80, color=(0.95, 0.2, 0.2)),
+                   text("AvailablePurchases", "0", (0, 0), 80, 80, 40)]}]),
+        button("ButtonFreeCoins", "FREE STARS", (0, -400),
+               [click(mm, "ShowMenuNamed", "FreeCoinsMenu", component="MenuManager")], sprite="",
+               tint=(0.6, 0.35, 0.9)),
+        button("ButtonSettings", "SETTINGS", (0, -580),
+               [click(mm, "ShowMenuNamed", "SettingsMenu", component="MenuManager")], sprite="",
+               tint=(0.45, 0.5, 0.55)),
+    ], active=True)
+
+
+def free_coins_menu():
+    return menu("FreeCoinsMenu", [
+        image("FreeCoinsBackground", "FreeCoinsBackground", (0, 0), 1080, 1920, color=(0.18, 0.2, 0.32)),
+        {"name": "HeaderFreeCoins", "position": [0, 880, 0], "children": [{"name": "AnimationHolder", "children": [
+            {"name": "StarsNumber", "children": [
+                image("StarIcon", "StarIcon", (-120, 0), 70, 70),
+                text("StarsNumberFreeCoinsText", "0", (60, 0), 300, 80, 56, align=3)]}]}]},
+        text("FreeCoinsTitle", "FREE STARS", (0, 500), size=64),
+        text("FreeCoinsSoon", "Videos and social pages come soon", (0, 300), 900, 80, 36),
+        button("ButtonBackFreeCoins", "BACK", (-400, 880),
+               [click("GUICamera/Canvas", "ShowMenuNamed", "MainMenu", component="MenuManager")], w=220, h=100),
+    ], hide_unless_opened=True, active=True)
+
+
+def settings_menu():
+    s = "GUICamera/Canvas"  # PlaneControlSettings sits on the canvas, which is active at load
+    return menu("SettingsMenu", [
+        image("SettingsBackground", "SettingsBackground", (0, 0), 1080, 1920, color=(0.16, 0.18, 0.26)),
+        text("SettingsTitle", "SETTINGS", (0, 700), size=64),
+        text("ControlTitle", "CONTROL", (0, 420), size=40),
+        button("ButtonFingerControl", "FINGER", (-230, 280),
+               [click(s, "ActivateFingerControl", component="PlaneControlSettings")], w=400, h=140),
+        button("ButtonParallelControl", "PARALLEL", (230, 280),
+               [click(s, "ActivateParallelControl", component="PlaneControlSettings")], w=400, h=140),
+        button("ButtonSound", "SOUND", (-230, -20), [click(s, "SoundOnOff", component="PlaneControlSettings")],
+               w=400, h=140, children=[off_mark("SoundOnOff")]),
+        button("ButtonMusic", "MUSIC", (230, -20), [click(s, "MusicOnOff", component="PlaneControlSettings")],
+               w=400, h=140, children=[off_mark("MusicOnOff")]),
+        button("ButtonBackSettings", "BACK", (-400, 880),
+               [click("GUICamera/Canvas", "ShowMenuNamed", "MainMenu", component="MenuManager")], w=220, h=100),
+    ], hide_unless_opened=True, active=True)
+
+
+def sensei_box():
+    # Starts off; the first visit to the shop switches it on, and its departure switches it off again.
+    return {"name": "BossHealthArmorScoreHolder", "children": [{
+        "name": "AnimationHolder", "active": False,
+        "components": [{"type": "Animation", "clip": "Menu/SenseiInterfaceArrival",
+                        "clips": ["Menu/BossInterfaceDeparting"]}],
+        "children": [
+            image("BlackBackground", "BlackBackground", (0, 0), 1080, 1920, color=(0, 0, 0, 0.6), active=False),
+            {"name": "BossDialogHolder", "position": [0, -500, 0], "children": [{
+                "name": "AnimationHolder",
+                "components": [{"type": "Animation", "clip": "Menu/DialogArrivalSenseiShop",
+                                "clips": ["Menu/DialogDepartingSenseiShop"]},
+                               {"type": "Tut_DialogBossAndSensei"}],
+                "children": [
+                    image("DialogPanel", "DialogPanel", (0, 0), 1000, 360, color=(0.95, 0.93, 0.85)),
+                    image("BossFace", "SenseiFace", (-380, 40), 200, 200),
+                    text("BossNameText", "", (-380, -110), 260, 60, 30, color=(0.2, 0.1, 0.1)),
+                    text("BossMessageText", "", (110, 0), 720, 300, 36, color=(0.1, 0.1, 0.1), align=0)]}]}]}]}
+
+
+def menu_scene():
+    canvas = [[{"type": "MenuManager", "CurrentMenu": {"ref": "GUICamera/Canvas/MainMenu"},
+                "EmptyMenu": {"ref": "GUICamera/Canvas/EmptyMenu"}},
+               {"type": "PlaneControlSettings"}], [
+        main_menu(), shop_menu(), free_coins_menu(), settings_menu(), menu("EmptyMenu", []), sensei_box()]]
+    # The settings screen's component reads its buttons when created: it sits on the canvas, which
+    # is active at load; its screen hides itself.
+    return {"objects": [main_camera((0.1, 0.14, 0.28))] + persistent() + [gui(canvas)]}
+
+
+# ---- comic ----
+def comic_scene():
+    # Each panel a picture of its own ("ComicPage<n>") with its caption.
+    panels = [image("ComicPanel%d" % (p + 1), "ComicPage%d" % (p + 1), (0, 0), 1000, 1700, active=p == 0,
+                    children=[text("Caption", COMIC_CAPTIONS[p], (0, -700), 900, 160, 48)])
+              for p in range(COMIC_PANELS)]
+    camera_children = [
+        {"name": "SkipText", "active": False, "position": [0, -8.2, 10], "scale": [0.01, 0.01, 1],
+         "components": [rect(400, 100), {"type": "Text", "text": "TAP TO SKIP", "fontSize": 50, "alignment": 4},
+                        {"type": "BoxCollider", "size": [400, 100, 1]}]},
+        {"name": "BlackBackground", "position": [0, 0, 5],
+         "components": [{"type": "SpriteRenderer", "sprite": "BlackBackground", "size": [12, 20],
+                         "color": [0, 0, 0, 0], "sortingOrder": 200},
+                        {"type": "Animation", "clip": "Comic/BlackBackgroundFade", "playAutomatically": False}]}]
+    camera = main_camera((0.05, 0.05, 0.08), [{"type": "ComicScene"}, {"type": "BoxCollider", "center": [0, 0, 20],
+                                                                         "size": [12, 20, 1]}], camera_children)
+    comic = {"name": "Comic", "position": [0, 0, 0],
+             "components": [{"type": "Animation", "clip": "Comic/IntroComic"}, {"type": "LogoGlow"}],
+             "children": [{"name": "Panels", "position": [0, 0, 0], "scale": [0.01, 0.01, 1], "children": panels}]}
+    return {"objects": [camera, {"template": "SoundManager"}, {"template": "SoundManager_ComicScene"},
+                        {"template": "LanguageManager"}, comic]}
+
+
+# ---- clips and animators ----
+def clips():
+    out = {}
+    out["clips/Menu/ExplanationPopUpArrival"] = {"length": 0.3, "wrap": "clampForever", "tracks": [
+        {"property": "scale", "keys": [{"time": 0, "value": [0, 0]}, {"time": 0.3, "value": [1, 1]}]}]}
+    out["clips/Menu/OstrelleLogoArriving"] = {"length": 1.2, "tracks": [
+        {"property": "scale", "keys": [{"time": 0, "value": [0.2, 0.2]}, {"time": 0.8, "value": [1.1, 1.1]},
+                                       {"time": 1.2, "value": [1, 1]}]}],
+        "events": [{"time": 0.8, "op": "Glow"}, {"time": 1.2, "op": "OpenDoor"}]}
+    out["clips/Menu/LogoIdle"] = {"length": 0.1, "tracks": [{"property": "scale", "keys": [{"time": 0, "value": [1, 1]}]}]}
+    out["clips/Menu/BadgePulse"] = {"length": 1, "wrap": "loop", "tracks": [
+        {"property": "scale", "keys": [{"time": 0, "value": [1, 1]}, {"time": 0.5, "value": [1.25, 1.25]},
+                                       {"time": 1, "value": [1, 1]}]}]}
+    out["clips/Menu/HangarIdle"] = {"length": 0.1, "tracks": [{"property": "position.x", "keys": [{"time": 0, "value": 0}]}]}
+    out["clips/Menu/HangarNoStars"] = {"length": 0.4, "tracks": [{"property": "position.x", "keys": [
+        {"time": 0, "value": 0}, {"time": 0.1, "value": -20}, {"time": 0.2, "value": 20}, {"time": 0.3, "value": -20},
+        {"time": 0.4, "value": 0}]}]}
+    out["clips/Menu/SenseiInterfaceArrival"] = {"length": 0.3, "tracks": [
+        {"property": "scale", "keys": [{"time": 0, "value": [0.001, 0.001]}, {"time": 0.3, "value": [1, 1]}]}]}
+    out["clips/Menu/BossInterfaceDeparting"] = {"length": 0.3, "tracks": [
+        {"property": "scale", "keys": [{"time": 0, "value": [1, 1]}, {"time": 0.3, "value": [0.001, 0.001]}]}]}
+    out["clips/Menu/DialogArrivalSenseiShop"] = {"length": 0.4, "tracks": [
+        {"property": "position.y", "keys": [{"time": 0, "value": -1200}, {"time": 0.4, "value": 0}]}],
+        "events": [{"time": 0.4, "op": "TypeTextSenseiShop"}]}
+    out["clips/Menu/DialogDepartingSenseiShop"] = {"length": 0.4, "tracks": [
+        {"property": "position.y", "keys": [{"time": 0, "value": 0}, {"time": 0.4, "value": -1200}]}]}
+    out["clips/Comic/BlackBackgroundFade"] = {"length": 1, "wrap": "clampForever", "tracks": [
+        {"property": "color.a", "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]}]}
+    tracks, events = [], [{"time": 0, "op": "StartComicMusic"}]
+    for p in range(COMIC_PANELS):
+        t0 = p * COMIC_PANEL_SECONDS
+        keys = [{"time": 0, "value": p == 0}]
+        if p > 0:
+            keys.append({"time": t0, "value": True})
+        tracks.append({"path": "Panels/ComicPanel%d" % (p + 1), "property": "active", "keys": keys})
+        events.append({"time": t0 + 0.05, "op": "PlaySwoosh%d" % (p + 1)})
+    length = COMIC_PANELS * COMIC_PANEL_SECONDS
+    events.append({"time": length, "op": "EndComic"})
+    out["clips/Comic/IntroComic"] = {"length": length, "tracks": tracks, "events": events}
+    out["animators/Menu/Logo"] = {"states": [{"name": "Idle", "clip": "Menu/LogoIdle"},
+                                             {"name": "OstrelleLogoArriving", "clip": "Menu/OstrelleLogoArriving"}],
+                                  "default": "Idle"}
+    out["animators/Menu/HeaderShop"] = {"states": [{"name": "Idle", "clip": "Menu/HangarIdle"},
+                                                   {"name": "HangarNoStars", "clip": "Menu/HangarNoStars"}],
+                                        "default": "Idle"}
+    return out
+
+
+def write(rel, data):
+    path = os.path.join(ROOT, rel + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def main():
+    write("scenes/SplashScene", splash_scene())
+    write("scenes/MainScene", menu_scene())
+    write("scenes/ComicScene", comic_scene())
+    for rel, data in clips().items():
+        write(rel, data)
+    build = os.path.join(ROOT, "build.json")
+    with open(build) as f:
+        scenes = json.load(f)["scenes"]
+    stages = ["Woods", "Ice", "Lava", "Sea", "Tropic", "Wasteland", "DarkWoods"]
+    tests = ["Sample", "TestRange"]
+    others = [s for s in scenes if s not in stages + tests + ["SplashScene", "MainScene", "ComicScene"]]
+    order = ["SplashScene"] + stages + ["MainScene", "ComicScene"] + others + tests
+    with open(build, "w") as f:
+        json.dump({"scenes": order}, f)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,45 @@
+#pragma once
+// The text box of the tutorial's boss and sensei, which types its message letter by letter. The menu
+// scene uses it for the sensei's hangar explanation on the first visit to the shop.
+#include <array>
+#include <string>
+
+#include "engine/ClassBuilderFwd.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class Text;
+}
+
+class Tut_DialogBossAndSensei : public engine::Component {
+ public:
+  std::string senseiName = "Zoduri-Sensei";
+  std::string bossName = "Vazozi";
+  std::string currentName = "Zoduri-Sensei";
+  std::array<std::string, 9> messages = {
+      "Tap, hold & move your finger to navigate the plane!",
+      "Collect stars to buy upgrades & weapons for your plane!",
+      "Release finger to use super weapons!",
+      "You didn't release your finger, I don't have time for this. Now click on weapon to use it!",
+      "Click on weapon to use it!",
+      "Upgrade your weapons in the hangar.",
+      "Beware! This is a very powerful enemy!",
+      "Vazozi: Mighty Vazozi crunch you in no time! Foolish little panda!",
+      "This ends now!"};
+  float letterPause = 0.035f;  // scaled seconds per letter
+  engine::Ref<engine::Text> BossMessageText;
+  std::string message;
+
+  static constexpr const char* kHangarExplanation =
+      "This is the hangar, here you can spend your precious stars to upgrade your plane.";
+
+  static void Describe(engine::ClassBuilder<Tut_DialogBossAndSensei>& c);
+  void OnCreate() override;
+
+  // Started by name by the arrival of the sensei's box in the menu scene.
+  engine::Task TypeTextSenseiShop();
+
+ private:
+  engine::Task TypeMessage();
+};
