@@ -102,6 +102,7 @@ TEST(RunnerTest, MistakesGetOneClearLineAndAFailingExitCode) {
       {"--headless --input '" + badScript + "'", "", 2, "bad.txt:2"},
       {"--headless --input '" + downTwice + "'", "", 2, "twice.txt:2"},
       {"--headless --input '" + Program::Scratch() + "/missing.txt'", "", 2, "missing.txt"},
+      {"--headless --input '" + Program::Scratch() + "'", "", 2, "is a directory"},
       {"--headless --scene Nowhere", "", 2, "no scene \"Nowhere\""},
       {"--headless --frames ten", "", 2, "--frames"},
       {"--headless --stage 0", "", 2, "--stage"},
@@ -110,6 +111,8 @@ TEST(RunnerTest, MistakesGetOneClearLineAndAFailingExitCode) {
       {"--headless --dump-at 5", "", 2, "--dump"},
       {"--headless --frames 10 --dump x.json --dump-at 20", "", 2, "after the end of the run"},
       {"--headless --dump - --dump-at 1 --report -", "", 2, "stdout"},
+      {"--headless --frames 5 --report '" + Program::Scratch() + "/no/such/r.json'", "", 1, "cannot write the report"},
+      {"--headless --frames 5 --dump '" + Program::Scratch() + "' --dump-at 1", "", 1, "cannot write the scene dump"},
       {"--windowed 540by960", "", 2, "--windowed"},
       {"--report r.json", "", 2, "add --headless"},
       {"--bogus", "", 2, "unknown flag --bogus"},
@@ -164,6 +167,20 @@ TEST(RunnerTest, PauseAndResumeLinesSendTheAppAwayAndBack) {
   EXPECT_EQ(dumps[0]["timeScale"], 1.0);
   EXPECT_EQ(dumps[1]["timeScale"], 0.0) << "sent away, the game pauses";
   EXPECT_EQ(dumps[1]["statics"]["PopUpHandler"]["popupType"], 2) << "behind the pause screen";
+}
+
+TEST(RunnerTest, ANumberTooLargeInAppJsonIsBadContentNamingTheFileAndPlace) {
+  namespace fs = std::filesystem;
+  fs::path content = fs::path(Program::Scratch()) / "content";
+  fs::remove_all(content);
+  fs::create_directories(content);
+  for (const auto& e : fs::directory_iterator(ZORVIK_CONTENT_DIR))
+    if (e.path().filename() != "app.json") fs::create_symlink(e.path(), content / e.path().filename());
+  std::ofstream(content / "app.json") << R"({"windowSize": [540, 960], "masterVolume": 1e400})";
+  Program r = Program::Zorvik("--headless --frames 2 --content '" + content.string() + "'");
+  EXPECT_EQ(r.code, 3) << r.err;
+  EXPECT_NE(r.err.find((content / "app.json").string() + " at /masterVolume:"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("too large"), std::string::npos) << r.err;
 }
 
 TEST(RunnerTest, HelpListsTheFlags) {
