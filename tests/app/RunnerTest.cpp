@@ -4,6 +4,8 @@
 
 #include "AppFixture.h"
 #include "PngReader.h"
+#include "app/HeadlessRunner.h"
+#include "app/Launcher.h"
 
 using nlohmann::json;
 
@@ -181,6 +183,33 @@ TEST(RunnerTest, ANumberTooLargeInAppJsonIsBadContentNamingTheFileAndPlace) {
   EXPECT_EQ(r.code, 3) << r.err;
   EXPECT_NE(r.err.find((content / "app.json").string() + " at /masterVolume:"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("too large"), std::string::npos) << r.err;
+}
+
+using RunnerQuitTest = AppFixture;
+
+TEST_F(RunnerQuitTest, AnOutputThatCannotBeWrittenStillEndsThroughTheQuitPath) {
+  std::string dir = Program::Scratch();
+  std::string report = dir + "/no/such/folder/r.json";
+  std::vector<std::string> args = {"zorvik", "--headless", "--frames", "3", "--report", report, "--data-dir", dir};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  std::string error;
+  std::optional<Options> options = Options::Parse(int(argv.size()), argv.data(), error);
+  ASSERT_TRUE(options) << error;
+  std::filesystem::remove(dir + "/settings.json");
+  AppConfig config = Launcher::Prepare(*options);
+  engine::Settings::SetInt("ChangedDuringTheRun", 1);  // only the final flush writes it
+
+  try {
+    HeadlessRunner(*options, config).Run();
+    ADD_FAILURE() << "the report was written to " << report;
+  } catch (const Launcher::Error& e) {
+    EXPECT_EQ(e.Code(), Launcher::kFailed);
+    EXPECT_NE(std::string(e.what()).find(report), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(engine::World::ObjectCount(), 0u) << "the world was torn down";
+  EXPECT_NE(Program::Slurp(dir + "/settings.json").find("ChangedDuringTheRun"), std::string::npos)
+      << "the final flush ran";
 }
 
 TEST(RunnerTest, HelpListsTheFlags) {
