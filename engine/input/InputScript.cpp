@@ -69,7 +69,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
       fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame));
     if (w.size() < 2) fail("expected down, move, up, back, tap, pause or resume after the frame");
     std::string_view kind = w[1];
-    size_t wantWords;
+    size_t wantWords = 0;
     if (kind == "down") e.kind = Event::Down, wantWords = 4;
     else if (kind == "move") e.kind = Event::Move, wantWords = 4;
     else if (kind == "up") e.kind = Event::Up, wantWords = 2;
