@@ -28,11 +28,17 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
+// In memory where the machine has it: every run writes files, and settings flushes sync them.
+fs::path ScratchBase() {
+  std::error_code ec;
+  return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 // A content folder that is the shipped one, with the fuzzed file added.
 struct Folder {
   fs::path root, other;
   Folder() {
-    fs::path base = fs::temp_directory_path() / ("zorvik-fuzz-content-" + std::to_string(::getpid()));
+    fs::path base = ScratchBase() / ("zorvik-fuzz-content-" + std::to_string(::getpid()));
     fs::remove_all(base);
     root = base / "content";
     other = base / "other";
@@ -48,6 +54,10 @@ struct Folder {
       fs::create_symlink(e.path(), root / "templates" / e.path().filename());
     RegisterGameComponents();
     Content::SetRoot(root.string());
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(root.parent_path(), ec);
   }
 };
 

@@ -18,6 +18,12 @@ using engine::Log;
 using engine::Settings;
 
 namespace {
+// In memory where the machine has it: every run writes files, and settings flushes sync them.
+fs::path ScratchBase() {
+  std::error_code ec;
+  return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 [[noreturn]] void Broken(const char* what) {
   std::fprintf(stderr, "property broken: %s\n", what);
   std::abort();
@@ -28,13 +34,18 @@ std::string Slurp(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+struct Scratch {
+  fs::path dir = ScratchBase() / ("zorvik-fuzz-settings-" + std::to_string(::getpid()));
+  Scratch() { fs::create_directories(dir); }
+  ~Scratch() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
 const fs::path& Dir() {
-  static fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("zorvik-fuzz-settings-" + std::to_string(::getpid()));
-    fs::create_directories(d);
-    return d;
-  }();
-  return dir;
+  static Scratch scratch;
+  return scratch.dir;
 }
 }  // namespace
 
