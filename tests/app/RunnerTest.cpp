@@ -171,18 +171,28 @@ TEST(RunnerTest, PauseAndResumeLinesSendTheAppAwayAndBack) {
   EXPECT_EQ(dumps[1]["statics"]["PopUpHandler"]["popupType"], 2) << "behind the pause screen";
 }
 
-TEST(RunnerTest, ANumberTooLargeInAppJsonIsBadContentNamingTheFileAndPlace) {
+TEST(RunnerTest, ANumberThatDoesNotFitInAppJsonIsBadContentNamingTheFileAndPlace) {
   namespace fs = std::filesystem;
   fs::path content = fs::path(Program::Scratch()) / "content";
   fs::remove_all(content);
   fs::create_directories(content);
   for (const auto& e : fs::directory_iterator(ZORVIK_CONTENT_DIR))
     if (e.path().filename() != "app.json") fs::create_symlink(e.path(), content / e.path().filename());
-  std::ofstream(content / "app.json") << R"({"windowSize": [540, 960], "masterVolume": 1e400})";
-  Program r = Program::Zorvik("--headless --frames 2 --content '" + content.string() + "'");
-  EXPECT_EQ(r.code, 3) << r.err;
-  EXPECT_NE(r.err.find((content / "app.json").string() + " at /masterVolume:"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("too large"), std::string::npos) << r.err;
+  struct Case {
+    const char* text;
+    const char* pointer;
+    const char* problem;
+  } cases[] = {
+      {R"({"windowSize": [540, 960], "masterVolume": 1e400})", "/masterVolume", "too large"},
+      {R"({"windowSize": [4294967312, 960]})", "/windowSize/0", "from -2147483648 to 2147483647"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(content / "app.json") << c.text;
+    Program r = Program::Zorvik("--headless --frames 2 --content '" + content.string() + "'");
+    EXPECT_EQ(r.code, 3) << c.text << "\n" << r.err;
+    EXPECT_NE(r.err.find((content / "app.json").string() + " at " + c.pointer + ":"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.problem), std::string::npos) << r.err;
+  }
 }
 
 using RunnerQuitTest = AppFixture;
