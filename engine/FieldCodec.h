@@ -119,7 +119,7 @@ struct FieldCodec<Ref<T>> {
     if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
       c.Expected("{\"ref\": \"path\"} or null", DescribeJson(j));
     Ref<T>* target = &v;
-    c.DeferRef(j["ref"].get<std::string>(), [target, &c](SceneObject* o) {
+    c.DeferRef(j["ref"].get<std::string>(), [target](SceneObject* o) {
       if constexpr (std::is_same_v<T, SceneObject>) {
         *target = o;
       } else {
