@@ -2,6 +2,7 @@
 // and is killed at random moments. After each kill the store must open cleanly with every key, all
 // from one flush (the old one or a newer one), never going back.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,11 @@ void WriteRound(int round) {
   }
 }
 
+ino_t Inode(const std::string& file) {
+  struct stat st {};
+  return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
 [[noreturn]] void FlushForever(const std::string& dir) {
   Log::Silence();
   Settings::Open(dir);
@@ -47,6 +53,7 @@ using SettingsKillTest = EngineTest;
 TEST_F(SettingsKillTest, AKilledWriterLeavesTheOldOrTheNewStoreWithEveryKey) {
   fs::path dir = fs::temp_directory_path() / ("zorvik-settings-kill-" + std::to_string(::getpid()));
   fs::remove_all(dir);
+  std::string file = (dir / "settings.json").string();
   Settings::Open(dir.string());
   WriteRound(0);
   ASSERT_TRUE(Settings::Flush());
@@ -60,6 +67,13 @@ TEST_F(SettingsKillTest, AKilledWriterLeavesTheOldOrTheNewStoreWithEveryKey) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) FlushForever(dir.string());
+    // Every tenth writer is first seen to finish a flush (a new file renamed in), so that the store
+    // moves on even on a loaded machine; the others die wherever the moment falls.
+    if (kill % 10 == 9) {
+      ino_t before = Inode(file);
+      for (int waited = 0; Inode(file) == before && waited < 5000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(child, SIGKILL);
     int status = 0;
