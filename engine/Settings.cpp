@@ -140,7 +140,7 @@ void Settings::Open(const std::string& dirArg) {
     return;
   }
   Log::Warning(what + "; the whole file is kept as " + *aside);
-  Flush();
+  (void)Flush();  // a failed write has warned; the file is left as it was
 }
 
 bool Settings::HasKey(const std::string& key) { return Values().count(key) != 0; }
