@@ -14,8 +14,12 @@ namespace {
 void ReadPair(const nlohmann::json& j, LoadContext& c, int& a, int& b, int least) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer())
     c.Expected("two whole numbers [w, h]", DescribeJson(j));
-  a = j[0].get<int>();
-  b = j[1].get<int>();
+  std::string base = c.pointer;
+  c.pointer = base + "/0";
+  FieldCodec<int>::Read(a, j[0], c);  // refuses what does not fit rather than wrapping it
+  c.pointer = base + "/1";
+  FieldCodec<int>::Read(b, j[1], c);
+  c.pointer = base;
   if (a < least || b < least) c.Fail("expected numbers of at least " + std::to_string(least));
 }
 

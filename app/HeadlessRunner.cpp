@@ -90,6 +90,21 @@ int HeadlessRunner::Run() {
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   double fps = wall > 0 ? frames / wall : 0.0;
 
+  // An output that cannot be written still ends the run through the quit path below.
+  std::optional<Launcher::Error> failed;
+  try {
+    WriteOutputs(frames, wall, fps, dumps);
+  } catch (const Launcher::Error& e) {
+    failed = e;
+  }
+  World::SendAppQuit();
+  (void)Settings::Flush();  // a failed write has warned, naming the file
+  World::Reset();  // the objects' destroy callbacks run, and their sequences end
+  if (failed) throw *failed;
+  return Launcher::kOk;
+}
+
+void HeadlessRunner::WriteOutputs(long long frames, double wall, double fps, const nlohmann::json& dumps) const {
   if (!options_.screenshot.empty()) TakeScreenshot();
   if (!options_.dump.empty()) WriteJson(options_.dump, {{"dumps", dumps}}, "scene dump");
 
@@ -113,10 +128,6 @@ int HeadlessRunner::Run() {
   } else {
     WriteJson(options_.report, report, "report");
   }
-  World::SendAppQuit();
-  (void)Settings::Flush();  // a failed write has warned, naming the file
-  World::Reset();  // the objects' destroy callbacks run, and their sequences end
-  return Launcher::kOk;
 }
 
 void HeadlessRunner::TakeScreenshot() const {

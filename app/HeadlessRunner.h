@@ -13,6 +13,7 @@ class HeadlessRunner {
   int Run();
 
  private:
+  void WriteOutputs(long long frames, double wall, double fps, const nlohmann::json& dumps) const;
   void TakeScreenshot() const;
 
   const Options& options_;

@@ -11,6 +11,7 @@
 #include "engine/ClassInfo.h"
 #include "engine/ComponentTypes.h"
 #include "engine/FieldCodec.h"
+#include "engine/JsonReader.h"
 #include "engine/Layers.h"
 #include "engine/Scenes.h"
 #include "engine/physics/LayerCollisions.h"
@@ -60,17 +61,7 @@ class ContentBuilder {
 
 // ---- reading files ----
 
-json Content::ReadJsonFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file, "", "cannot open the file");
-  std::stringstream buf;
-  buf << in.rdbuf();
-  try {
-    return json::parse(buf.str());
-  } catch (const json::parse_error& e) {
-    throw ContentError(file, "", std::string("not valid JSON: ") + e.what());
-  }
-}
+json Content::ReadJsonFile(const std::string& file) { return JsonReader::ReadFile(file); }
 
 static std::string Join(const std::string& a, const std::string& b) { return a + "/" + b; }
 

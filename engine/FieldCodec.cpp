@@ -1,5 +1,7 @@
 #include "engine/FieldCodec.h"
 
+#include <cmath>
+
 namespace engine {
 
 std::string DescribeJson(const nlohmann::json& v) {
@@ -27,6 +29,10 @@ void ReadFloats(float* out, int n, const nlohmann::json& j, LoadContext& c, int 
       c.Expected("a number", DescribeJson(j[i]));
     }
     out[i] = j[i].get<float>();
+    if (!std::isfinite(out[i])) {
+      c.pointer += "/" + std::to_string(i);
+      c.Expected("a number that fits a float", DescribeJson(j[i]));
+    }
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Reading a component's data field from content, writing it for the inspector, and pointing object
 // references at the copies when a template is copied.
+#include <climits>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -41,6 +44,17 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>> {
   static void Read(T& v, const nlohmann::json& j, LoadContext& c) {
     if (!j.is_number_integer()) c.Expected("a whole number", DescribeJson(j));
+    using Limits = std::numeric_limits<typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                                          std::type_identity<T>>::type>;
+    // Compared in the JSON's own signedness: a large unsigned value must not wrap into range.
+    const auto hi = (unsigned long long)Limits::max();
+    bool fits = j.is_number_unsigned()
+                    ? j.get<unsigned long long>() <= hi
+                    : j.get<long long>() >= (long long)Limits::min() &&
+                          (j.get<long long>() < 0 || (unsigned long long)j.get<long long>() <= hi);
+    if (!fits)
+      c.Expected("a whole number from " + std::to_string(Limits::min()) + " to " + std::to_string(Limits::max()),
+                 DescribeJson(j));
     v = T(j.get<long long>());
   }
   static nlohmann::json Write(const T& v) { return (long long)v; }
@@ -51,6 +65,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(T& v, const nlohmann::json& j, LoadContext& c) {
     if (!j.is_number()) c.Expected("a number", DescribeJson(j));
     v = j.get<T>();
+    if (!std::isfinite(v)) c.Expected("a number that fits a " + std::string(sizeof(T) == 4 ? "float" : "double"), DescribeJson(j));
   }
   static nlohmann::json Write(const T& v) { return v; }
 };
@@ -104,7 +119,7 @@ struct FieldCodec<Ref<T>> {
     if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
       c.Expected("{\"ref\": \"path\"} or null", DescribeJson(j));
     Ref<T>* target = &v;
-    c.DeferRef(j["ref"].get<std::string>(), [target, &c](SceneObject* o) {
+    c.DeferRef(j["ref"].get<std::string>(), [target](SceneObject* o) {
       if constexpr (std::is_same_v<T, SceneObject>) {
         *target = o;
       } else {

@@ -1,10 +1,10 @@
 #include "engine/Layers.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/FieldCodec.h"
+#include "engine/JsonReader.h"
 #include "engine/LoadContext.h"
 
 namespace engine {
@@ -22,11 +22,10 @@ void Layers::SetNames(std::vector<std::string> names) {
 
 void Layers::Load(const std::string& contentDir) {
   std::string file = contentDir + "/layers.json";
-  std::ifstream in(file);
-  if (!in) return;  // no table: only "Default"
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return;  // no table: only "Default"
+  nlohmann::json doc = JsonReader::ReadFile(file);
   LoadContext c(file, false);
-  if (doc.is_discarded()) c.Fail("not valid JSON");
   c.pointer = "/layers";
   if (!doc.is_object() || !doc.contains("layers") || !doc["layers"].is_array())
     c.Expected("a list of layer names", doc.is_object() && doc.contains("layers") ? DescribeJson(doc["layers"]) : "nothing");

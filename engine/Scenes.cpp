@@ -1,9 +1,10 @@
 #include "engine/Scenes.h"
 
-#include <fstream>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/FieldCodec.h"
+#include "engine/JsonReader.h"
 #include "engine/LoadContext.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -28,11 +29,10 @@ void Scenes::SetBuildList(std::vector<std::string> names) { S().build = std::mov
 
 void Scenes::LoadBuildList(const std::string& contentDir) {
   std::string file = contentDir + "/build.json";
-  std::ifstream in(file);
   LoadContext c(file, false);
-  if (!in) c.Fail("missing: the build list of scenes is required");
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded()) c.Fail("not valid JSON");
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) c.Fail("missing: the build list of scenes is required");
+  nlohmann::json doc = JsonReader::ReadFile(file);
   c.pointer = "/scenes";
   if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array())
     c.Expected("a list of scene names", doc.is_object() && doc.contains("scenes") ? DescribeJson(doc["scenes"]) : "nothing");

@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
 #include "engine/Clock.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/TextExcerpt.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -30,16 +31,50 @@ bool WriteAll(int fd, const std::string& data) {
   return true;
 }
 
-void MoveAside(const std::string& path, const std::string& why) {
-  std::string aside = path + ".corrupt-" + std::to_string(Clock::Now().ToSeconds());
-  std::error_code ec;
-  fs::rename(path, aside, ec);
-  if (ec)
-    Log::Warning("settings file " + path + " is unreadable (" + why + ") and could not be moved to " + aside +
-                 ": " + ec.message() + "; starting with empty settings");
-  else
-    Log::Warning("settings file " + path + " is unreadable (" + why + "); kept as " + aside +
+// Keeps the file's present content under a name of its own, "<path>.corrupt-<time>" (then -2, -3...
+// within the same second), never over an earlier copy. A hard link when the folder allows it (the
+// content stays whatever happens to path), else a fresh copy of text. The copy's name, or nothing
+// with why set.
+std::optional<std::string> KeepCopy(const std::string& path, const std::string* text, std::string& why) {
+  std::string base = path + ".corrupt-" + std::to_string(Clock::Now().ToSeconds());
+  for (int n = 1; n < 1000; ++n) {
+    std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
+    if (::link(path.c_str(), aside.c_str()) == 0) return aside;
+    if (errno == EEXIST) continue;
+    if (!text) {
+      why = std::strerror(errno);
+      return std::nullopt;
+    }
+    int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) continue;
+    bool ok = fd >= 0 && WriteAll(fd, *text) && ::fsync(fd) == 0;
+    why = std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    if (ok) return aside;
+    if (fd >= 0) ::unlink(aside.c_str());
+    return std::nullopt;
+  }
+  why = "too many copies already";
+  return std::nullopt;
+}
+
+// Nothing of the file is readable: it goes aside whole and the store starts empty.
+void MoveAside(const std::string& path, const std::string* text, const std::string& problem) {
+  std::string why;
+  std::optional<std::string> aside = KeepCopy(path, text, why);
+  if (!aside) {
+    Log::Warning("settings file " + path + " is unreadable (" + problem + ") and could not be kept aside: " + why +
                  "; starting with empty settings");
+    return;
+  }
+  ::unlink(path.c_str());
+  Log::Warning("settings file " + path + " is unreadable (" + problem + "); kept as " + *aside +
+               "; starting with empty settings");
+}
+
+std::string Describe(const nlohmann::json& v) {
+  std::string text = v.dump();
+  return TextExcerpt(text, 40);
 }
 }  // namespace
 
@@ -67,29 +102,53 @@ void Settings::Open(const std::string& dirArg) {
   filePath = dir + "/settings.json";
   Values().clear();
   std::error_code ec;
-  if (!fs::exists(filePath, ec)) return;
-  std::ifstream in(filePath, std::ios::binary);
-  std::stringstream buf;
-  buf << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(buf.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    MoveAside(filePath, doc.is_discarded() ? "not valid JSON" : "not a JSON object");
+  if (!fs::exists(fs::symlink_status(filePath, ec))) return;
+  if (fs::is_directory(filePath, ec)) {
+    // Not ours to move: say so, and every save will say why it fails.
+    Log::Warning("settings file " + filePath + " is a directory, not a file; starting with empty settings");
     return;
   }
-  for (auto& [key, v] : doc.items()) {
-    if (v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX) {
-      Values()[key] = v.get<int>();
-    } else if (v.is_string()) {
-      Values()[key] = v.get<std::string>();
-    } else {
-      Values().clear();
-      MoveAside(filePath, "key \"" + key + "\" is neither a 32-bit integer nor a string");
-      return;
-    }
+  std::string text, problem;
+  if (!Files::Read(filePath, text, problem)) {
+    MoveAside(filePath, nullptr, "cannot be read: " + problem);
+    return;
   }
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    MoveAside(filePath, &text, doc.is_discarded() ? "not valid JSON" : "not a JSON object");
+    return;
+  }
+  std::string unreadable;
+  for (auto& [key, v] : doc.items()) {
+    // Positive numbers come as unsigned: compared as such, 2^64 - 1 cannot pass for -1.
+    bool isInt = v.is_number_unsigned() ? v.get<unsigned long long>() <= INT32_MAX
+                                        : v.is_number_integer() && v.get<long long>() >= INT32_MIN &&
+                                              v.get<long long>() <= INT32_MAX;
+    if (isInt) Values()[key] = v.get<int>();
+    else if (v.is_string()) Values()[key] = v.get<std::string>();
+    else unreadable += std::string(unreadable.empty() ? "" : ", ") + "\"" + TextExcerpt(key, 40) + "\" (" + Describe(v) + ")";
+  }
+  if (unreadable.empty()) return;
+  // The readable keys stay; the whole file is kept beside it before the store is written back without
+  // the rest.
+  std::string why;
+  std::optional<std::string> aside = KeepCopy(filePath, &text, why);
+  std::string what = "settings file " + filePath + ": set aside " + unreadable +
+                     ", neither a 32-bit integer nor a string; the other keys are kept";
+  if (!aside) {
+    Log::Warning(what + "; the file could not be copied aside (" + why + ") and is left as it is");
+    return;
+  }
+  Log::Warning(what + "; the whole file is kept as " + *aside);
+  (void)Flush();  // a failed write has warned; the file is left as it was
 }
 
 bool Settings::HasKey(const std::string& key) { return Values().count(key) != 0; }
+
+bool Settings::HoldsString(const std::string& key) {
+  auto it = Values().find(key);
+  return it != Values().end() && std::holds_alternative<std::string>(it->second);
+}
 
 int Settings::GetInt(const std::string& key, int fallback) {
   auto it = Values().find(key);
@@ -115,21 +174,31 @@ bool Settings::Flush() {
     if (std::holds_alternative<int>(v)) doc[key] = std::get<int>(v);
     else doc[key] = std::get<std::string>(v);
   }
-  std::string data = doc.dump(2) + "\n";
+  std::string data = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   fs::path target(filePath);
   std::error_code ec;
   fs::create_directories(target.parent_path(), ec);
   std::string tmp = filePath + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
-  int err = errno;
-  if (fd >= 0) ::close(fd);
-  // Rename over the old file only once the new one is safely on disk.
-  if (ok && ::rename(tmp.c_str(), filePath.c_str()) != 0) { ok = false; err = errno; }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    Log::Warning("could not write settings file " + filePath + ": " + std::strerror(err));
+  auto fail = [&](const std::string& what) {
+    Log::Warning("could not write settings file " + filePath + ": " + what + ": " + std::strerror(errno));
     return false;
+  };
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot create " + tmp);
+  if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
+    int err = errno;
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    errno = err;
+    return fail("cannot write " + tmp);
+  }
+  ::close(fd);
+  // Rename over the old file only once the new one is safely on disk.
+  if (::rename(tmp.c_str(), filePath.c_str()) != 0) {
+    int err = errno;
+    ::unlink(tmp.c_str());
+    errno = err;
+    return fail("cannot move " + tmp + " over it");
   }
   int dirFd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) { ::fsync(dirFd); ::close(dirFd); }

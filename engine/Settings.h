@@ -10,12 +10,15 @@ namespace engine {
 class Settings {
  public:
   // Opens the store in dir (empty: $ZORVIK_DATA_DIR, else $XDG_DATA_HOME/zorvik, else ~/.local/share/zorvik).
-  // A corrupt file is moved aside and the store starts empty.
+  // A file that cannot be read at all is moved aside and the store starts empty. Keys whose values are
+  // neither 32-bit integers nor strings are left out, with a warning naming them; the whole file is
+  // then kept beside it and the store rewritten with the readable keys.
   static void Open(const std::string& dir = "");
   static std::string DefaultDir();
   static const std::string& FilePath();
 
   static bool HasKey(const std::string& key);
+  static bool HoldsString(const std::string& key);  // present, and text rather than an integer
   static int GetInt(const std::string& key, int fallback = 0);
   static std::string GetString(const std::string& key, const std::string& fallback = "");
   static void SetInt(const std::string& key, int value);

@@ -1,11 +1,12 @@
 #include "engine/input/InputScript.h"
 
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <optional>
-#include <sstream>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/TextExcerpt.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/camera/Camera.h"
@@ -35,11 +36,9 @@ bool ParseNumber(std::string_view w, T& out) {
 }  // namespace
 
 InputScript InputScript::Load(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw InputScriptError(file, 0, "cannot open the input script");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), file);
+  std::string text, problem;
+  if (!Files::Read(file, text, problem)) throw InputScriptError(file, 0, "cannot read the input script: " + problem);
+  return Parse(text, file);
 }
 
 InputScript InputScript::Parse(std::string_view text, const std::string& name) {
@@ -61,7 +60,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     if (w.empty()) continue;
 
     auto fail = [&](const std::string& problem) {
-      throw InputScriptError(name, lineNo, problem + " in \"" + std::string(line) + "\"");
+      throw InputScriptError(name, lineNo, problem + " in \"" + TextExcerpt(line) + "\"");
     };
     Event e{};
     e.line = lineNo;
@@ -70,7 +69,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
       fail("frame " + std::to_string(e.frame) + " comes after frame " + std::to_string(lastFrame));
     if (w.size() < 2) fail("expected down, move, up, back, tap, pause or resume after the frame");
     std::string_view kind = w[1];
-    size_t wantWords;
+    size_t wantWords = 0;
     if (kind == "down") e.kind = Event::Down, wantWords = 4;
     else if (kind == "move") e.kind = Event::Move, wantWords = 4;
     else if (kind == "up") e.kind = Event::Up, wantWords = 2;
@@ -78,7 +77,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     else if (kind == "pause") e.kind = Event::Pause, wantWords = 2;
     else if (kind == "resume") e.kind = Event::Resume, wantWords = 2;
     else if (kind == "tap") e.kind = Event::Tap, wantWords = 0;
-    else fail("unknown event \"" + std::string(kind) + "\" (expected down, move, up, back, tap, pause or resume)");
+    else fail("unknown event \"" + TextExcerpt(kind, 20) + "\" (expected down, move, up, back, tap, pause or resume)");
     if (e.kind == Event::Tap) {
       // The path is the rest of the line: object names may hold spaces ("LoadingHolder 1").
       if (w.size() < 3) fail("expected an object path after tap");
@@ -93,6 +92,8 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
                           : "expected nothing after " + std::string(kind));
     if (wantWords == 4 && (!ParseNumber(w[2], e.position.x) || !ParseNumber(w[3], e.position.y)))
       fail("pixel coordinates must be numbers");
+    if (wantWords == 4 && !(std::isfinite(e.position.x) && std::isfinite(e.position.y)))
+      fail("pixel coordinates must be finite numbers");
     if (e.kind == Event::Down) {
       if (held) fail("down while the pointer is already down");
       if (tapFrame && *tapFrame == e.frame) fail("down in the frame of a tap (its release comes a frame later)");
@@ -133,7 +134,7 @@ void InputScript::Tap(const Event& e) {
   const SceneObject* o = World::Find(e.path);
   const Camera* camera = o ? Camera::DrawnBy(*o) : nullptr;
   if (!camera) {
-    Log::Warning(name_ + ":" + std::to_string(e.line) + ": no active object \"" + e.path + "\" to tap; skipped");
+    Log::Warning(name_ + ":" + std::to_string(e.line) + ": no active object \"" + TextExcerpt(e.path) + "\" to tap; skipped");
     return;
   }
   Input::SetPointerDown(camera->WorldToScreenPoint(o->Position()).xy());

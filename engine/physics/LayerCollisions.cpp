@@ -1,9 +1,10 @@
 #include "engine/physics/LayerCollisions.h"
 
-#include <fstream>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/FieldCodec.h"
+#include "engine/JsonReader.h"
 #include "engine/Layers.h"
 #include "engine/LoadContext.h"
 
@@ -25,11 +26,10 @@ void LayerCollisions::Set(int a, int b, bool touch) {
 void LayerCollisions::Load(const std::string& contentDir) {
   std::string file = contentDir + "/layers.json";
   TouchAll();
-  std::ifstream in(file);
-  if (!in) return;  // no file, no table
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return;  // no file, no table
+  nlohmann::json doc = JsonReader::ReadFile(file);
   LoadContext c(file, false);
-  if (doc.is_discarded()) c.Fail("not valid JSON");
   if (int(Layers::Names().size()) > kMaxLayers) {
     c.pointer = "/layers";
     c.Fail("at most " + std::to_string(kMaxLayers) + " layers, found " + std::to_string(Layers::Names().size()));

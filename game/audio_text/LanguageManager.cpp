@@ -54,33 +54,41 @@ void LanguageManager::RefreshTexts() {
     return;
   }
 
-  pugi::xml_document doc;
-  pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
-  if (!parsed) {
-    KeepTexts(path, std::string("is not valid XML (") + parsed.description() + " at byte " +
-                        std::to_string(parsed.offset) + ")");
+  std::string problem;
+  std::optional<LanguageFile> file = ParseLanguageFile(*text, problem);
+  if (!file) {
+    KeepTexts(path, problem);
     return;
   }
-  int roots = 0;
-  for (pugi::xml_node n : doc.children()) roots += n.type() == pugi::node_element;
-  if (roots != 1) {
-    KeepTexts(path, "holds " + std::to_string(roots) + " top-level elements, not one");
-    return;
-  }
-
-  pugi::xml_node first;
-  int count = 0;
-  for (pugi::xml_node n : doc.document_element().children()) {
-    if (n.type() != pugi::node_element) continue;
-    if (!first) first = n;
-    ++count;
-  }
-  Log::Line("Ukupno ima " + std::to_string(count) + " xml elemenata");
-  if (!first) {
+  Log::Line("Ukupno ima " + std::to_string(file->count) + " xml elemenata");
+  if (!file->first) {
     KeepTexts(path, "has no text elements under its root");
     return;
   }
   // Both texts take the first element; the later ones are not read.
-  AppName = first.text().get();
-  FacebookInviteMsg = first.text().get();
+  AppName = *file->first;
+  FacebookInviteMsg = *file->first;
+}
+
+std::optional<LanguageManager::LanguageFile> LanguageManager::ParseLanguageFile(std::string_view xml,
+                                                                                std::string& problem) {
+  pugi::xml_document doc;
+  pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+  if (!parsed) {
+    problem = std::string("is not valid XML (") + parsed.description() + " at byte " + std::to_string(parsed.offset) + ")";
+    return std::nullopt;
+  }
+  int roots = 0;
+  for (pugi::xml_node n : doc.children()) roots += n.type() == pugi::node_element;
+  if (roots != 1) {
+    problem = "holds " + std::to_string(roots) + " top-level elements, not one";
+    return std::nullopt;
+  }
+  LanguageFile file;
+  for (pugi::xml_node n : doc.document_element().children()) {
+    if (n.type() != pugi::node_element) continue;
+    if (!file.first) file.first = n.text().get();
+    ++file.count;
+  }
+  return file;
 }

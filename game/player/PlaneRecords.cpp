@@ -105,10 +105,8 @@ template <class R, class Decode>
 std::optional<R> ReadRecord(const char* key, Decode decode) {
   if (!Settings::HasKey(key)) return std::nullopt;
   // A record written as a number rather than text is just as unreadable.
-  const std::string notText = "\x01";
-  std::string text = Settings::GetString(key, notText);
-  bool isText = text != notText;
-  if (!isText) text = std::to_string(Settings::GetInt(key));
+  bool isText = Settings::HoldsString(key);
+  std::string text = isText ? Settings::GetString(key) : std::to_string(Settings::GetInt(key));
   std::string problem;
   std::optional<R> r = isText ? decode(text, &problem) : std::nullopt;
   if (!isText) problem = "stored as a number, not as text";

@@ -20,6 +20,8 @@ TEST_F(AnimationTest, BadAnimationContentNamesTheFileAndThePlaceInIt) {
       {"clips/Bad/EventArg.json", "/events/0/arg", "expected a whole number, a number or a string",
        [] { AnimationClip::Get("Bad/EventArg"); }},
       {"clips/Bad/NoLength.json", "/length", "needs a \"length\"", [] { AnimationClip::Get("Bad/NoLength"); }},
+      {"clips/Bad/HugeNumber.json", "/tracks/0/keys/1/value/1", "the number 1e400 is too large",
+       [] { AnimationClip::Get("Bad/HugeNumber"); }},
       {"templates/Bad/MissingClip.json", "/components/0/clips/1", "no clip \"Nowhere/Gone\"",
        [] { Content::Template("Bad/MissingClip"); }},
       {"animators/Bad/UnknownState.json", "/transitions/0/to", "no state \"Shrot\"",

@@ -4,6 +4,8 @@
 
 #include "AppFixture.h"
 #include "PngReader.h"
+#include "app/HeadlessRunner.h"
+#include "app/Launcher.h"
 
 using nlohmann::json;
 
@@ -103,6 +105,7 @@ TEST(RunnerTest, MistakesGetOneClearLineAndAFailingExitCode) {
       {"--headless --input '" + badScript + "'", "", 2, "bad.txt:2"},
       {"--headless --input '" + downTwice + "'", "", 2, "twice.txt:2"},
       {"--headless --input '" + Program::Scratch() + "/missing.txt'", "", 2, "missing.txt"},
+      {"--headless --input '" + Program::Scratch() + "'", "", 2, "is a directory"},
       {"--headless --scene Nowhere", "", 2, "no scene \"Nowhere\""},
       {"--headless --frames ten", "", 2, "--frames"},
       {"--headless --stage 0", "", 2, "--stage"},
@@ -111,6 +114,9 @@ TEST(RunnerTest, MistakesGetOneClearLineAndAFailingExitCode) {
       {"--headless --dump-at 5", "", 2, "--dump"},
       {"--headless --frames 10 --dump x.json --dump-at 20", "", 2, "after the end of the run"},
       {"--headless --dump - --dump-at 1 --report -", "", 2, "stdout"},
+      // the sample scene, quiet on stderr: the first scene's services log their own lines
+      {"--headless --scene Sample --frames 5 --report '" + Program::Scratch() + "/no/such/r.json'", "", 1, "cannot write the report"},
+      {"--headless --scene Sample --frames 5 --dump '" + Program::Scratch() + "' --dump-at 1", "", 1, "cannot write the scene dump"},
       {"--windowed 540by960", "", 2, "--windowed"},
       {"--report r.json", "", 2, "add --headless"},
       {"--bogus", "", 2, "unknown flag --bogus"},
@@ -165,6 +171,57 @@ TEST(RunnerTest, PauseAndResumeLinesSendTheAppAwayAndBack) {
   EXPECT_EQ(dumps[0]["timeScale"], 1.0);
   EXPECT_EQ(dumps[1]["timeScale"], 0.0) << "sent away, the game pauses";
   EXPECT_EQ(dumps[1]["statics"]["PopUpHandler"]["popupType"], 2) << "behind the pause screen";
+}
+
+TEST(RunnerTest, ANumberThatDoesNotFitInAppJsonIsBadContentNamingTheFileAndPlace) {
+  namespace fs = std::filesystem;
+  fs::path content = fs::path(Program::Scratch()) / "content";
+  fs::remove_all(content);
+  fs::create_directories(content);
+  for (const auto& e : fs::directory_iterator(ZORVIK_CONTENT_DIR))
+    if (e.path().filename() != "app.json") fs::create_symlink(e.path(), content / e.path().filename());
+  struct Case {
+    const char* text;
+    const char* pointer;
+    const char* problem;
+  } cases[] = {
+      {R"({"windowSize": [540, 960], "masterVolume": 1e400})", "/masterVolume", "too large"},
+      {R"({"windowSize": [4294967312, 960]})", "/windowSize/0", "from -2147483648 to 2147483647"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(content / "app.json") << c.text;
+    Program r = Program::Zorvik("--headless --frames 2 --content '" + content.string() + "'");
+    EXPECT_EQ(r.code, 3) << c.text << "\n" << r.err;
+    EXPECT_NE(r.err.find((content / "app.json").string() + " at " + c.pointer + ":"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.problem), std::string::npos) << r.err;
+  }
+}
+
+using RunnerQuitTest = AppFixture;
+
+TEST_F(RunnerQuitTest, AnOutputThatCannotBeWrittenStillEndsThroughTheQuitPath) {
+  std::string dir = Program::Scratch();
+  std::string report = dir + "/no/such/folder/r.json";
+  std::vector<std::string> args = {"zorvik", "--headless", "--frames", "3", "--report", report, "--data-dir", dir};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  std::string error;
+  std::optional<Options> options = Options::Parse(int(argv.size()), argv.data(), error);
+  ASSERT_TRUE(options) << error;
+  std::filesystem::remove(dir + "/settings.json");
+  AppConfig config = Launcher::Prepare(*options);
+  engine::Settings::SetInt("ChangedDuringTheRun", 1);  // only the final flush writes it
+
+  try {
+    HeadlessRunner(*options, config).Run();
+    ADD_FAILURE() << "the report was written to " << report;
+  } catch (const Launcher::Error& e) {
+    EXPECT_EQ(e.Code(), Launcher::kFailed);
+    EXPECT_NE(std::string(e.what()).find(report), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(engine::World::ObjectCount(), 0u) << "the world was torn down";
+  EXPECT_NE(Program::Slurp(dir + "/settings.json").find("ChangedDuringTheRun"), std::string::npos)
+      << "the final flush ran";
 }
 
 TEST(RunnerTest, HelpListsTheFlags) {

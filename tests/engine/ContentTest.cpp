@@ -37,6 +37,10 @@ class ContentTest : public EngineTest {
   void Write(const std::string& rel, const std::string& text) {
     std::ofstream(dir / rel) << text;
   }
+  std::string Read(const std::string& rel) {
+    std::ifstream in(dir / rel);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   void UseDir() { Content::SetRoot(dir.string()); }
   std::string ErrorOf(const std::string& scene) {
     Write("scenes/Main.json", scene);
@@ -104,6 +108,12 @@ TEST_F(ContentTest, BadContentNamesTheFileThePlaceAndWhatWasWrong) {
       {R"({"objects": [{"name": "X", "colour": 1}]})", "/objects/0/colour", "unknown key"},
       {R"({"objects": [{"name": "X", "position": [1]}]})", "/objects/0/position", "expected a list of 2 to 3"},
       {R"({"objects": [)", "", "not valid JSON"},
+      {R"({"objects": [{"name": "X", "position": [1, 1e400]}]})", "/objects/0/position/1", "1e400 is too large"},
+      {R"({"objects": [{"name": "X", "position": [1, 2, -1e300]}]})", "/objects/0/position/2", "fits a float"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "hits": 99999999999}]}]})",
+       "/objects/0/components/0/hits", "from -2147483648 to 2147483647"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "hits": 18446744073709551615}]}]})",
+       "/objects/0/components/0/hits", "from -2147483648 to 2147483647"},
   };
   for (const Case& c : cases) {
     Content::ClearCache();
@@ -111,6 +121,40 @@ TEST_F(ContentTest, BadContentNamesTheFileThePlaceAndWhatWasWrong) {
     EXPECT_NE(error.find("scenes/Main.json"), std::string::npos) << error;
     EXPECT_NE(error.find(c.pointer), std::string::npos) << "wanted " << c.pointer << " in: " << error;
     EXPECT_NE(error.find(c.problem), std::string::npos) << "wanted " << c.problem << " in: " << error;
+  }
+}
+
+TEST_F(ContentTest, ABrokenNumberOrDeepNestingIsAContentErrorInEveryFile) {
+  std::string deep = std::string(10000, '[') + std::string(10000, ']');
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* pointer;
+    const char* problem;
+    bool onSetRoot;
+  } cases[] = {
+      {"build.json", R"({"scenes": ["Main", 1e400]})", " at /scenes/1:", "too large", true},
+      {"layers.json", R"({"layers": ["Default"], "collisions": {"Default": [-1E+999]}})", " at /collisions/Default/0:",
+       "too large", true},
+      {"templates/Bullets/Pool.json", R"({"name": "Pool", "scale": [1e400, 1]})", " at /scale/0:", "too large", false},
+      {"templates/Bullets/Pool.json", R"({"name": "Pool", "x~/y": )" + deep + "}", " at /x~0~1y/0/0/0/", "nested deeper",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string original = Read(c.file);
+    Write(c.file, c.text);
+    std::string message;
+    try {
+      UseDir();
+      if (!c.onSetRoot) Content::Template("Bullets/Pool");
+    } catch (const ContentError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message.rfind((dir / c.file).string() + c.pointer, 0), 0u) << message;
+    EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+    EXPECT_LT(message.size(), 2000u);
+    Write(c.file, original);
   }
 }
 

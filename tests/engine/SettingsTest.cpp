@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <vector>
 
+#include "engine/Clock.h"
 #include "tests/engine/EngineFixture.h"
 
 using namespace engine;
@@ -24,6 +27,16 @@ class SettingsTest : public EngineTest {
     EngineTest::TearDown();
   }
   std::string File() const { return (dir / "settings.json").string(); }
+  std::vector<fs::path> Copies() const {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("settings.json.corrupt-", 0) == 0) out.push_back(e.path());
+    return out;
+  }
+  static std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
   fs::path dir;
 };
 
@@ -51,8 +64,8 @@ TEST_F(SettingsTest, UnflushedChangesAreNotOnDisk) {
   EXPECT_FALSE(Settings::HasKey("Stars"));
 }
 
-TEST_F(SettingsTest, ACorruptFileIsKeptAsideWithAWarningAndTheStoreStartsEmpty) {
-  const char* bad[] = {"{\"Stars\": 5", "[1, 2]", "{\"Stars\": 1.5}", "{\"Stars\": 99999999999}"};
+TEST_F(SettingsTest, AFileThatIsNotAJsonObjectIsKeptAsideAndTheStoreStartsEmpty) {
+  const char* bad[] = {"{\"Stars\": 5", "[1, 2]", "{\"Stars\": 1e400}"};
   for (const char* text : bad) {
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -61,13 +74,100 @@ TEST_F(SettingsTest, ACorruptFileIsKeptAsideWithAWarningAndTheStoreStartsEmpty) 
     Settings::Open(dir.string());
     EXPECT_FALSE(Settings::HasKey("Stars")) << text;
     EXPECT_FALSE(fs::exists(File())) << text;
-    int kept = 0;
-    for (auto& e : fs::directory_iterator(dir)) kept += e.path().filename().string().rfind("settings.json.corrupt-", 0) == 0;
-    EXPECT_EQ(kept, 1) << text;
+    std::vector<fs::path> kept = Copies();
+    ASSERT_EQ(kept.size(), 1u) << text;
+    EXPECT_EQ(Slurp(kept[0]), text);
     ASSERT_EQ(Log::Captured().size(), 1u) << text;
     EXPECT_NE(Log::Captured()[0].find(File()), std::string::npos);
-    EXPECT_NE(Log::Captured()[0].find(".corrupt-"), std::string::npos);
+    EXPECT_NE(Log::Captured()[0].find(kept[0].string()), std::string::npos);
   }
+}
+
+TEST_F(SettingsTest, AnUnreadableValueIsSetAsideAndEveryOtherKeyKept) {
+  struct Case {
+    const char* name;
+    const char* value;
+  } cases[] = {
+      {"a boolean", "true"},
+      {"a list", "[1, 2]"},
+      {"an object", "{\"a\": 1}"},
+      {"a fraction", "1.5"},
+      {"null", "null"},
+      {"past 32 bits", "99999999999"},
+      {"below 32 bits", "-2147483649"},
+      {"2^63", "9223372036854775808"},
+      {"2^64 - 1, which wraps to -1", "18446744073709551615"},
+      {"past 64 bits", "-99999999999999999999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // The bad key sorts between good ones.
+    std::string text = std::string("{\"Aaa\": 1, \"Sarma\": \"4818#2953\", \"SoundOn\": ") + c.value +
+                       ", \"Stars\": 250, \"Zzz\": -7}";
+    std::ofstream(File()) << text;
+    Log::StartCapture();
+    Settings::Open(dir.string());
+    EXPECT_EQ(Settings::GetInt("Aaa"), 1);
+    EXPECT_EQ(Settings::GetString("Sarma"), "4818#2953");
+    EXPECT_EQ(Settings::GetInt("Stars"), 250);
+    EXPECT_EQ(Settings::GetInt("Zzz"), -7);
+    EXPECT_FALSE(Settings::HasKey("SoundOn"));
+    ASSERT_EQ(Log::Captured().size(), 1u);
+    EXPECT_NE(Log::Captured()[0].find("\"SoundOn\""), std::string::npos) << Log::Captured()[0];
+    std::vector<fs::path> kept = Copies();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(Slurp(kept[0]), text) << "the whole original file";
+
+    // The file itself now holds the readable keys: the next launch reads it without a word.
+    Log::StartCapture();
+    Settings::Open(dir.string());
+    EXPECT_TRUE(Log::Captured().empty());
+    EXPECT_EQ(Settings::GetInt("Stars"), 250);
+    EXPECT_EQ(Settings::GetInt("Zzz"), -7);
+    EXPECT_EQ(Copies().size(), 1u);
+  }
+}
+
+TEST_F(SettingsTest, FilesSetAsideInTheSameSecondEachKeepTheirOwnCopy) {
+  Clock::Set({2026, 12, 23, 10, 0, 0});
+  const std::string texts[] = {"first {", "{\"Stars\": true}", "third ["};
+  for (const std::string& text : texts) {
+    fs::create_directories(dir);
+    std::ofstream(File()) << text;
+    Log::StartCapture();
+    Settings::Open(dir.string());
+  }
+  Clock::Reset();
+  std::set<std::string> kept;
+  for (const fs::path& p : Copies()) kept.insert(Slurp(p));
+  EXPECT_EQ(kept, std::set<std::string>(std::begin(texts), std::end(texts)));
+}
+
+TEST_F(SettingsTest, ADirectoryInTheWayIsNamedWithTheRealReason) {
+  fs::create_directories(dir / "settings.json.tmp");
+  Settings::Open(dir.string());
+  Settings::SetInt("Stars", 1);
+  Log::StartCapture();
+  EXPECT_FALSE(Settings::Flush());
+  ASSERT_EQ(Log::Captured().size(), 1u);
+  EXPECT_NE(Log::Captured()[0].find(File() + ".tmp: Is a directory"), std::string::npos) << Log::Captured()[0];
+
+  fs::remove_all(dir);
+  fs::create_directories(dir / "settings.json");
+  Log::StartCapture();
+  Settings::Open(dir.string());
+  ASSERT_EQ(Log::Captured().size(), 1u);
+  EXPECT_NE(Log::Captured()[0].find(File() + " is a directory"), std::string::npos) << Log::Captured()[0];
+  EXPECT_EQ(Log::Captured()[0].find("JSON"), std::string::npos) << Log::Captured()[0];
+  EXPECT_TRUE(fs::is_directory(File())) << "not ours to move";
+  Settings::SetInt("Stars", 1);
+  Log::StartCapture();
+  EXPECT_FALSE(Settings::Flush());
+  ASSERT_EQ(Log::Captured().size(), 1u);
+  EXPECT_NE(Log::Captured()[0].find("Is a directory"), std::string::npos) << Log::Captured()[0];
+  EXPECT_EQ(Log::Captured()[0].find(".tmp: Is a directory"), std::string::npos) << "the tmp file was fine";
 }
 
 TEST_F(SettingsTest, AFailedFlushReportsItAndKeepsTheOldFile) {

@@ -83,6 +83,7 @@ TEST_F(LayerContentTest, ABadTableNamesTheFileAndTheField) {
                  Case{R"({"Nope": []})", "/collisions/Nope", "unknown layer \"Nope\""},
                  Case{R"({"Ship": "Wall"})", "/collisions/Ship", "expected a list of layer names"},
                  Case{R"({"Ship": [3]})", "/collisions/Ship/0", "expected a layer name"},
+                 Case{R"({"Ship": [1e400]})", "/collisions/Ship/0", "the number 1e400 is too large"},
                  Case{R"(["Ship", "Wall"])", "/collisions", "expected an object"}}) {
     SCOPED_TRACE(k.collisions);
     Write("layers.json", std::string(R"({"layers": ["Default", "Wall", "Ship"], "collisions": )") + k.collisions + "}");

@@ -181,6 +181,7 @@ TEST_F(PlaneState, AnUnreadableRecordIsKeptAsideAndOnlyItsOwnFieldsStartOver) {
       {"Uzengije", with(goodUzengije, 0, "99999999999")},               // not 32-bit
       {"Uzengije", with(goodUzengije, 2, std::to_string(uo[2] - 1))},   // a count of -1
       {"Uzengije", "#"},
+      {"Uzengije", "\x01"},  // one control byte: kept as it stands, not as a number
   };
   for (const Case& c : cases) {
     SetUp();

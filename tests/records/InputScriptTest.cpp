@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ TEST_F(InputScriptTest, ABadLineNamesTheFileAndLine) {
       {"3 tap Button\n3 tap Other\n", 2, "frame of another"},
       {"3 tap Button\n4 up\n", 2, "not down"},
       {"1 pause now\n", 1, "nothing after pause"},
+      {"1 down nan 20\n", 1, "finite numbers"},
+      {"1 down 1 1\n2 move 10 inf\n", 2, "finite numbers"},
+      {"# x\n1 down -inf 3\n", 2, "finite numbers"},
+      {"1 move infinity -nan\n", 1, "finite numbers"},
   };
   for (const Case& c : cases) {
     try {
@@ -111,4 +116,29 @@ TEST_F(InputScriptTest, ATapPressesOnTheObjectAndLiftsNextFramePauseAndResumeRea
   EXPECT_TRUE(Log::Contains("run.txt:2: no active object \"Nowhere\" to tap"));
   EXPECT_EQ(app->heard, (std::vector<std::string>{"5 pause", "7 resume"}));
   Log::StopCapture();
+}
+
+TEST_F(InputScriptTest, ADirectoryIsNotAnEmptyScript) {
+  try {
+    InputScript::Load(ZORVIK_TEST_DATA);
+    ADD_FAILURE() << "a directory read as a script";
+  } catch (const InputScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("is a directory"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(InputScriptTest, AHugeBadLineIsQuotedShortAndEscaped) {
+  std::string line = "1 jump\x01\x1b[2J";
+  line += std::string(1 << 20, 'z');
+  try {
+    InputScript::Parse("1 down 1 1\n" + line + "\n", "taps.txt");
+    ADD_FAILURE() << "accepted the line";
+  } catch (const InputScriptError& e) {
+    std::string msg = e.what();
+    EXPECT_EQ(e.Line(), 2);
+    EXPECT_LT(msg.size(), 400u);
+    EXPECT_EQ(std::count_if(msg.begin(), msg.end(), [](unsigned char ch) { return ch < 0x20; }), 0) << msg;
+    EXPECT_NE(msg.find("jump\\x01\\x1b[2J"), std::string::npos) << msg;
+    EXPECT_NE(msg.find(std::to_string(line.size()) + " bytes"), std::string::npos) << msg;
+  }
 }
