@@ -72,8 +72,8 @@ SHOOTING_WORDS = ("Fire", "Rocket", "Helicopter", "JetPack", "Tesla", "Laser", "
 BUILT_IN_LOOKS = [("Mine", "GoblinAirMine"), ("Kamikaz", "GoblinKamikaze"), ("Rocket", "GoblinRocketeer"),
                   ("JetPack", "GoblinJetPack"), ("Tesla", "GoblinTesla"), ("Helicopter", "GoblinHelicopter"),
                   ("Mace", "GoblinMace"), ("Fireball", "GoblinFireball"), ("Airplane", "GoblinBomberPlane"),
-                  ("Laser", "GoblinLaserPlane"), ("Blades", "GoblinBlades"), ("Lavirint", "GoblinLabyrinth"),
-                  ("Thunder", "GoblinThunder"), ("Sentinel", "GoblinSentinel"), ("Shield", "GoblinShield"),
+                  ("Laser", "GoblinRayPlane"), ("Blades", "GoblinBlades"), ("Lavirint", "GoblinLabyrinth"),
+                  ("Thunder", "GoblinThunder"), ("Sentinel", "GoblinSentinel"), ("Shield", "GoblinGuarded"),
                   ("OneToMany", "GoblinSplitter"), ("Rotation", "GoblinSpinner")]
 
 
@@ -230,7 +230,7 @@ def hit_overlay(sprite, size):
 
 def explosion(size):
     return {"name": "Explosion", "active": False, "components": [
-        {"type": "SpriteRenderer", "sprite": "EnemyExplosionBlast", "size": [size * 1.4, size * 1.4], "sortingOrder": 10}]}
+        {"type": "SpriteRenderer", "sprite": "ExplosionBlast", "size": [size * 1.4, size * 1.4], "sortingOrder": 10}]}
 
 
 def body(sprite, hit, size, enemy, name="Body", audio=None):

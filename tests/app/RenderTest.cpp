@@ -193,4 +193,32 @@ TEST(PlaceholderArtTest, NamesPickDistinctShapes) {
   EXPECT_EQ(pictures.size(), std::size(cases)) << "two names drew the same picture";
 }
 
+TEST(PlaceholderArtTest, EnemyLooksDifferByColourVariantAndRole) {
+  using K = PlaceholderArt::Kind;
+  struct Case {
+    const char* name;
+    K kind;
+  } cases[] = {
+      {"EnemyBlue1", K::Goblin},   {"EnemyBlue2", K::Goblin},    {"EnemyBlue3", K::Goblin},
+      {"EnemyYelow1", K::Goblin},  {"EnemyYelow2", K::Goblin},   {"EnemyYelow3", K::Goblin},
+      {"EnemyOrange1", K::Goblin}, {"EnemyOrange2", K::Goblin},  {"EnemyOrange3", K::Goblin},
+      {"Enemy1Hit", K::Goblin},    {"GroundTurret1", K::Gun},    {"GroundTankMobile", K::Gun},
+      {"WaterShipMobile", K::Gun}, {"MainGunLevel2", K::Gun},    {"EnemyBulletRed", K::Bullet},
+      {"PlayerBullet", K::Bullet},
+  };
+  std::set<std::vector<uint32_t>> pictures;
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlaceholderArt::KindOf(c.name), c.kind) << c.name;
+    pictures.insert(PlaceholderArt::Draw(c.name).pixels);
+  }
+  EXPECT_EQ(pictures.size(), std::size(cases)) << "two enemy looks drew the same picture";
+  // The colour is what tells them apart at a glance: the middle of a blue and a yellow head differ.
+  auto centre = [](const char* name) {
+    PlaceholderArt::Picture p = PlaceholderArt::Draw(name);
+    return p.pixels[size_t(p.height / 2 + p.height / 10) * p.width + p.width / 2];
+  };
+  EXPECT_NE(centre("EnemyBlue1"), centre("EnemyYelow1"));
+  EXPECT_NE(centre("EnemyYelow1"), centre("EnemyOrange1"));
+}
+
 }  // namespace
