@@ -148,7 +148,7 @@ def loop(p):
 
 def side_entry(p):
     side = 1 if p["x0"] >= 0 else -1
-    return [(side * 12, -6 - p["turns"]), (side * 3, -10 - p["turns"]), (0, -16), (-side * 2, END_Y)]
+    return [(side * 12, -4 - p["amp"]), (side * abs(p["x0"]) * 0.5, -10 - p["turns"]), (0, -16), (-side * 2, END_Y)]
 
 
 def hover(p):
@@ -158,7 +158,9 @@ def hover(p):
 
 def u_turn(p):
     side = 1 if p["x0"] >= 0 else -1
-    return [(0, START_Y), (0, -18), (side * 2.5, -21), (side * 5, -18), (side * 5, -6), (side * 12, -2)]
+    w = p["amp"] * 0.8
+    return [(-side * 1.5, START_Y), (-side * 1.5, -18), (side * (w / 2 - 1.5), -20 - p["turns"]), (side * (w - 1.5), -18),
+            (side * (w - 1.5), -6), (side * 12, -2)]
 
 
 def jump(p):
@@ -166,7 +168,7 @@ def jump(p):
     pts = []
     for i in range(13):
         u = i / 12
-        pts.append((-side * 12 + side * 24 * u, -8 - p["turns"] + 4 * math.sin(u * math.pi * 2)))
+        pts.append((-side * 12 + side * 24 * u, -8 - p["turns"] + p["amp"] * math.sin(u * math.pi * 2)))
     return pts
 
 
@@ -175,7 +177,7 @@ def spiral_in(p):
     for i in range(21):
         u = i / 20
         a = u * math.pi * 3
-        rad = HALF_W * (1 - 0.6 * u)
+        rad = (HALF_W - 0.2 * p["amp"]) * (1 - 0.6 * u)
         pts.append((rad * math.cos(a) * (1 if p["x0"] >= 0 else -1), -4 - 10 * u + rad * 0.4 * math.sin(a)))
     pts.append((0, END_Y))
     return pts
@@ -184,13 +186,14 @@ def spiral_in(p):
 FAMILIES = [straight, diagonal, sine, zigzag, loop, side_entry, hover, u_turn, jump, spiral_in]
 
 
-def path_params(catalogue_index, n):
-    """Distinct parameters per wave: the family cycles, the start and width move with the number."""
-    seed = catalogue_index * 37 + n * 11
-    x0 = ((seed * 7) % 13 - 6) * 1.1
+def path_params(g):
+    """Distinct parameters per wave (g: its index over all catalogues): the family cycles with g, and
+    the waves of one family differ in where they start, how wide they swing and how often they turn."""
+    k = g // len(FAMILIES)
+    x0 = ((g * 7) % 13 - 6) * 1.1
     if abs(x0) < 0.8:
-        x0 = 2.2 if n % 2 else -2.2
-    return {"x0": x0, "amp": 3 + (seed % 5) * 0.9, "turns": 1 + (seed // 5) % 3}
+        x0 = 2.2 if g % 2 else -2.2
+    return {"x0": x0, "amp": 3 + k * 0.8, "turns": 1 + k % 3}
 
 
 def timed(points, speed):
@@ -272,8 +275,9 @@ def built_in_look(kind):
 
 def wave(ci, folder, prefix, kind_type, kinds, n, first_count, speed):
     kind = kinds[(n - 1) % len(kinds)]
-    family = FAMILIES[(n - 1 + ci * 3) % len(FAMILIES)]
-    params = path_params(ci, n)
+    g = n - 1 + sum(c[4] for c in CATALOGUES[:ci])
+    family = FAMILIES[g % len(FAMILIES)]
+    params = path_params(g)
     points = family(params)
     two_groups = "Two" in kind or "LeftRight" in kind or "RightAndLeft" in kind or (n + ci) % 4 == 0
     clip_a = "EnemyWaves/%s/Path%d" % (folder, n)
