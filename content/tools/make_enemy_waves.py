@@ -54,7 +54,7 @@ AIR_ADVANCED = [
 CATALOGUES = [
     ("Basic", "EnemyWaveBasic", "AirBasic", AIR_BASIC, 24, 5, 7.0),
     ("Intermediate", "EnemyWaveIntermediate", "AirIntermediate", AIR_INTERMEDIATE, 22, 6, 7.5),
-    ("Advanced", "EnemyWaveAdvanced", "AirAdvanced", AIR_ADVANCED, 10, 7, 8.0),
+    ("Advanced", "EnemyWaveAdvanced", "AirAdvanced", AIR_ADVANCED, 10, 8, 8.0),
 ]
 
 # Waves that are recoloured by the spawner (the goblins' look follows stage and upgrades); the

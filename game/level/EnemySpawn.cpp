@@ -22,7 +22,15 @@ void EnemySpawn::Describe(ClassBuilder<EnemySpawn>& c) {
   c.Op("SpawnWave", &EnemySpawn::SpawnWave);
 }
 
-void EnemySpawn::Start() { StartSequence("SpawnWave", SpawnWave()); }
+void EnemySpawn::Start() {
+  // Binding every path now, in the frame that builds the wave, keeps the releases free of allocation.
+  for (SceneObject* slot : Object()->Children())
+    if (Animation* path = PathOf(slot)) {
+      path->Play();
+      path->Stop();
+    }
+  StartSequence("SpawnWave", SpawnWave());
+}
 
 void EnemySpawn::Update() {
   if (!GameManager::canMove) return;
