@@ -9,9 +9,9 @@
   templates/Enemies/*.json          the spawner and ground groups that terrain pieces hold as children,
                                     the view's spawn and kill triggers, the bullet pool and the palette
 
-Wave coordinates: a wave is built 16 units above the view's centre and rides with the view, so local
-y 0 is just above the top edge (the view is 30 high and 16.9 wide): paths start at y 7, out of play,
-and end below the bottom edge at y -36. Run from anywhere:
+Wave coordinates: a wave is built where the view's spawn trigger meets its spawner, 18 units above the
+view's centre, and rides with the view, so local y 0 is 3 above the top edge (the view is 30 high and
+16.9 wide): paths start at y 5, out of play, and end below the bottom edge at y -36. Run from anywhere:
     python3 content/tools/make_enemy_waves.py
 """
 import json
@@ -22,7 +22,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TEMPLATES = os.path.join(ROOT, "templates")
 CLIPS = os.path.join(ROOT, "clips")
 
-START_Y, END_Y = 7, -36      # out of play above, gone below
+SPAWN_Y, KILL_Y = 18, -20    # the view's triggers, from its centre (the view is 30 high)
+START_Y, END_Y = 5, -36      # out of play above (more than 22 over the centre), gone below
 HALF_W = 7.5                 # paths keep inside this much of the view's half width
 BULLETS_IN_POOL = 60
 DEATH_CLIP = "Enemies/EnemyDeath"
@@ -328,7 +329,7 @@ PATROL_CLIP = "Enemies/GroundPatrol"
 def ground_member(i, kind_type, kind, sprite):
     # Two rows of five across the piece, the first members (switched on first) spread out.
     col, row = [0, 4, 2, 1, 3][i % 5], i // 5
-    x, y = -8 + col * 4 + (1 if row else 0), -4 - row * 6
+    x, y = -8 + col * 4 + (1 if row else 0), -row * 3
     enemy = {"TypeOfEnemy": kind_type, kind_type + "Reference": kind, "HasGun": True}
     dying = [{"type": "Animation", "clips": [{"name": "Death", "clip": DEATH_CLIP}], "playAutomatically": False},
              {"type": "EnemyDeleteEvent"}]
@@ -348,9 +349,9 @@ def ground_member(i, kind_type, kind, sprite):
 
 def ground_group(name, members):
     children = [ground_member(i, *m) for i, m in enumerate(members)]
-    # Last, at the group's top edge: the spawn trigger meets it before the members come into view,
-    # the kill trigger after they have all gone below it.
-    children.append({"name": "GroundEnemiesActivation", "layer": "Spawner", "position": [0, 1, 0],
+    # Last, just below the members: the view's spawn trigger (18 above its centre) meets it while
+    # every member is still above the view, its kill trigger (20 below) once they are all below it.
+    children.append({"name": "GroundEnemiesActivation", "layer": "Spawner", "position": [0, -2.5, 0],
                      "components": [{"type": "GroundEnemiesActivation"}, {"type": "BoxCollider2D", "size": [20, 1]}]})
     return {"name": name.split("/")[-1], "children": children}
 
@@ -380,9 +381,9 @@ def stage_enemies():
 
 def view_triggers():
     return {"name": "ViewTriggers", "children": [
-        {"name": "SpawnTrigger", "tag": "Spawn", "layer": "Spawn", "position": [0, 16, 0],
+        {"name": "SpawnTrigger", "tag": "Spawn", "layer": "Spawn", "position": [0, SPAWN_Y, 0],
          "components": [{"type": "BoxCollider2D", "size": [40, 0.5]}]},
-        {"name": "EnemyKillTrigger", "tag": "EnemyKill", "layer": "EnemyKill", "position": [0, -18, 0],
+        {"name": "EnemyKillTrigger", "tag": "EnemyKill", "layer": "EnemyKill", "position": [0, KILL_Y, 0],
          "components": [{"type": "BoxCollider2D", "size": [40, 0.5]}]}]}
 
 

@@ -278,6 +278,33 @@ TEST_F(LevelTest, AGroupRepeatsItsCountFarIntoAStageAndTheKillTriggerSwitchesItO
   EXPECT_FALSE(group->ActiveSelf());
 }
 
+TEST_F(LevelTest, GroundGunsSwitchOnOutOfSightAndTheGroupGoesOffOnlyOnceTheyAreAllBelowTheView) {
+  OpenRange();
+  LevelGenerator::terrainsPassed = 7;  // up to every member
+  const Camera* cam = Camera::Main();
+  const float top = CameraPosition().y + cam->HalfHeight(), bottom = CameraPosition().y - cam->HalfHeight();
+  auto place = [](SceneObject* group, SceneObject* at) {
+    SceneObject* activation = group->FindChild("GroundEnemiesActivation");
+    group->Translate({0, at->Position().y - activation->Position().y, 0});
+  };
+  auto extent = [](SceneObject* group, bool highest) {
+    float y = highest ? -1e9f : 1e9f;
+    for (SceneObject* member : group->Children()) {
+      auto* look = member->GetComponentInChildren<SpriteRenderer>(true);
+      Vector2 lo, hi;
+      if (member->name == "GroundEnemiesActivation" || !look || !look->WorldBounds(lo, hi)) continue;
+      y = highest ? std::max(y, hi.y) : std::min(y, lo.y);
+    }
+    return y;
+  };
+  SceneObject* group = World::Instantiate("Enemies/GroundGroupLand", {0, 0, 0}, Quaternion::Identity());
+  place(group, World::Find("SpawnTrigger"));
+  ASSERT_LT(std::abs(extent(group, false)), 1e6f) << "the members' pictures were measured";
+  EXPECT_GT(extent(group, false), top) << "every member is still above the view when the group is reached";
+  place(group, World::Find("EnemyKillTrigger"));
+  EXPECT_LT(extent(group, true), bottom) << "every member has left the view when the group is switched off";
+}
+
 TEST_F(LevelTest, AVolleyReleasesOnlyWhileItsGunStandsAndThenStaysBehind) {
   OpenRange();
   // gun / its first child (the gate) ... gun / holder / mount / volley: the gun is the great-grandparent
