@@ -2,6 +2,7 @@
 #include "LevelFixture.h"
 
 #include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
 #include "game/core/BestStage.h"
 #include "game/level/EnemyBullet.h"
@@ -277,6 +278,97 @@ TEST_F(LevelTest, ABlockerSoaksUpOneMainGunBulletOnly) {
   Step(2);
   EXPECT_FALSE(blocker->ActiveSelf());
   EXPECT_FALSE(main->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Clips played since the test began.
+std::vector<std::string> Played() {
+  std::vector<std::string> clips;
+  for (const AudioSource::Event& e : AudioSource::Events())
+    if (e.kind == AudioSource::Event::Played) clips.push_back(e.clip);
+  return clips;
+}
+bool WasPlayed(const std::string& clip) {
+  for (const std::string& c : Played())
+    if (c == clip) return true;
+  return false;
+}
+
+struct ExplosionCase {
+  const char* name;
+  Enemy::EnemyType type;
+  int kind;
+  const char* clip;  // empty: no explosion sound
+};
+class ExplosionSound : public LevelTest, public ::testing::WithParamInterface<ExplosionCase> {};
+
+TEST_P(ExplosionSound, FitsWhatExplodes) {
+  const ExplosionCase& c = GetParam();
+  OpenRange();
+  Enemy* e = MakeEnemy(InView(), c.type, c.kind);
+  AudioSource::Events().clear();
+  e->TakeDamage(100000);
+  for (const char* clip : {"EnemyPlaneExplode", "TurretExplode", "TankExplode", "ShipExplode"})
+    EXPECT_EQ(WasPlayed(clip), std::string(clip) == c.clip) << clip;
+}
+
+using T = Enemy::EnemyType;
+INSTANTIATE_TEST_SUITE_P(Enemy, ExplosionSound,
+                         ::testing::Values(ExplosionCase{"Goblin", T::AirIntermediate, 4, "EnemyPlaneExplode"},
+                                           ExplosionCase{"TankStatic", T::GroundAndWaterStatic, 0, "TankExplode"},
+                                           ExplosionCase{"Turret2", T::GroundAndWaterStatic, 2, "TurretExplode"},
+                                           ExplosionCase{"Catapult", T::GroundAndWaterStatic, 3, ""},
+                                           ExplosionCase{"TankMobile", T::GroundAndWaterMobile, 0, "TankExplode"},
+                                           ExplosionCase{"Ship", T::GroundAndWaterMobile, 1, "ShipExplode"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LaughCase {
+  const char* name;
+  Enemy::EnemyType type;
+  int kind;
+  int bestStage;
+  bool laughs;
+};
+class KamikazeLaugh : public LevelTest, public ::testing::WithParamInterface<LaughCase> {};
+
+TEST_P(KamikazeLaugh, SoundsHalfASecondAfterAKamikazeAppears) {
+  const LaughCase& c = GetParam();
+  if (c.bestStage > 1) BestStage::Write(c.bestStage);
+  OpenRange();
+  AudioSource::Events().clear();
+  MakeEnemy(InView(), c.type, c.kind);
+  StepSeconds(0.4f);
+  EXPECT_FALSE(WasPlayed("GoblinLaugh"));
+  StepSeconds(0.2f);
+  EXPECT_EQ(WasPlayed("GoblinLaugh"), c.laughs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemy, KamikazeLaugh,
+                         ::testing::Values(LaughCase{"IntermediateVeteran", T::AirIntermediate, 16, 2, true},
+                                           LaughCase{"IntermediateNewcomer", T::AirIntermediate, 16, 1, false},
+                                           LaughCase{"AdvancedAlways", T::AirAdvanced, 9, 1, true},
+                                           LaughCase{"OtherKind", T::AirAdvanced, 8, 3, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelTest, AnEnemyShootsOnlyOnceSeenAndStopsWhenFarBelowTheView) {
+  OpenRange();
+  Enemy* e = MakeEnemy(InView(0, 17), Enemy::EnemyType::AirBasic, 0, true);  // above the view
+  Step(3);
+  EXPECT_FALSE(e->canShoot);
+  e->Object()->Parent()->Translate({0, -12, 0});
+  Step(3);
+  EXPECT_TRUE(e->canShoot) << "in view";
+  e->Object()->Parent()->Translate({0, -20, 0});  // just below the view: still armed
+  Step(3);
+  EXPECT_TRUE(e->canShoot);
+  e->Object()->Parent()->Translate({0, 20, 0});
+  Step(3);
+  e->Object()->Parent()->Translate({0, -30, 0});  // leaves the view more than 22 below the camera
+  Step(3);
+  EXPECT_FALSE(e->canShoot);
 }
 
 }  // namespace
