@@ -10,6 +10,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/level/EnemyBullet.h"
 #include "game/level/EnemySpawn.h"
 #include "game/level/GroundEnemiesActivation.h"
 #include "game/level/LongBullets.h"
@@ -226,6 +227,22 @@ TEST_F(LevelTest, TheViewsSpawnTriggerBuildsTheWaveOfASpawnerItReaches) {
   EXPECT_EQ(Parse(SetEnemyWave::wavesMade[0].path.substr(11)).catalogue, 1);
   EXPECT_EQ(SetEnemyWave::wavesMade[0].stage, 2);
   EXPECT_EQ(SetEnemyWave::wavesMade[0].terrainsPassed, 1);
+}
+
+TEST_F(LevelTest, FlyingTheRangeMeetsWavesAndGroundGunsThatFightBack) {
+  OpenRange();
+  Tap(ScreenOf("StartCircleHolder"));
+  Press(ScreenOf("StartCircleHolder"));  // the finger stays down: normal time, the guns fire
+  int mostBulletsLive = 0;
+  for (int f = 0; f < 60 * 40; ++f) {
+    Step();
+    mostBulletsLive = std::max(mostBulletsLive, EnemyBullet::liveCount);
+    if (Zorvik::health < 300) Zorvik::Instance()->AddHealth(Zorvik::healthStart);  // stays in the air
+  }
+  EXPECT_GE(SetEnemyWave::wavesMade.size(), 2u);
+  EXPECT_GT(Enemy::enemiesKilled, 0) << "the plane's guns kill goblins";
+  EXPECT_GT(mostBulletsLive, 0) << "the goblins shoot back";
+  EXPECT_GT(Zorvik::score, 0);
 }
 
 struct GroupCase {
