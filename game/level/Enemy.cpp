@@ -297,42 +297,35 @@ void Enemy::OnCreate() {
 }
 
 int Enemy::StartingHealth() const {
-  const Table* t[7];
-  switch (TypeOfEnemy) {
-    case EnemyType::AirBasic:
-      t[0] = &healthValuesMainGunForAirBasic, t[1] = &healthValuesWingGunLvlForAirBasic,
-      t[2] = &healthValuesSideGunLvlForAirBasic, t[3] = &healthValuesBombLvlForAirBasic,
-      t[4] = &healthValuesTeslaLvlForAirBasic, t[5] = &healthValuesLaserLvlForAirBasic,
-      t[6] = &healthValuesBladesLvlForAirBasic;
-      break;
-    case EnemyType::AirIntermediate:
-      t[0] = &healthValuesMainGunForAirIntermediate, t[1] = &healthValuesWingGunLvlForAirIntermediate,
-      t[2] = &healthValuesSideGunLvlForAirIntermediate, t[3] = &healthValuesBombLvlForAirIntermediate,
-      t[4] = &healthValuesTeslaLvlForAirIntermediate, t[5] = &healthValuesLaserLvlForAirIntermediate,
-      t[6] = &healthValuesBladesLvlForAirIntermediate;
-      break;
-    case EnemyType::AirAdvanced:
-      t[0] = &healthValuesMainGunForAirAdvanced, t[1] = &healthValuesWingGunLvlForAirAdvanced,
-      t[2] = &healthValuesSideGunLvlForAirAdvanced, t[3] = &healthValuesBombLvlForAirAdvanced,
-      t[4] = &healthValuesTeslaLvlForAirAdvanced, t[5] = &healthValuesLaserLvlForAirAdvanced,
-      t[6] = &healthValuesBladesLvlForAirAdvanced;
-      break;
-    case EnemyType::GroundAndWaterStatic:
-      t[0] = &healthValuesMainGunForGroundAndWaterStatic, t[1] = &healthValuesWingGunLvlForGroundAndWaterStatic,
-      t[2] = &healthValuesSideGunLvlForGroundAndWaterStatic, t[3] = &healthValuesBombLvlForGroundAndWaterStatic,
-      t[4] = &healthValuesTeslaLvlForGroundAndWaterStatic, t[5] = &healthValuesLaserLvlForGroundAndWaterStatic,
-      t[6] = &healthValuesBladesLvlForGroundAndWaterStatic;
-      break;
-    default:
-      t[0] = &healthValuesMainGunForGroundAndWaterMobile, t[1] = &healthValuesWingGunLvlForGroundAndWaterMobile,
-      t[2] = &healthValuesSideGunLvlForGroundAndWaterMobile, t[3] = &healthValuesBombLvlForGroundAndWaterMobile,
-      t[4] = &healthValuesTeslaLvlForGroundAndWaterMobile, t[5] = &healthValuesLaserLvlForGroundAndWaterMobile,
-      t[6] = &healthValuesBladesLvlForGroundAndWaterMobile;
-      break;
-  }
-  int h = At(*t[0], Zorvik::mainGunLvl) + At(*t[1], Zorvik::wingGunLvl) + At(*t[2], Zorvik::sideGunLvl) +
-          At(*t[3], Zorvik::bombLvl) + At(*t[4], Zorvik::teslaLvl) + At(*t[5], Zorvik::laserLvl) +
-          At(*t[6], Zorvik::bladesLvl);
+  // Per type: the main-gun table, then the wing-gun, side-gun, bomb, tesla, laser and blades tables.
+  using Tables = std::array<HitPointTable Enemy::*, 7>;
+  static constexpr Tables kTables[] = {
+      {&Enemy::healthValuesMainGunForAirBasic, &Enemy::healthValuesWingGunLvlForAirBasic,
+       &Enemy::healthValuesSideGunLvlForAirBasic, &Enemy::healthValuesBombLvlForAirBasic,
+       &Enemy::healthValuesTeslaLvlForAirBasic, &Enemy::healthValuesLaserLvlForAirBasic,
+       &Enemy::healthValuesBladesLvlForAirBasic},
+      {&Enemy::healthValuesMainGunForAirIntermediate, &Enemy::healthValuesWingGunLvlForAirIntermediate,
+       &Enemy::healthValuesSideGunLvlForAirIntermediate, &Enemy::healthValuesBombLvlForAirIntermediate,
+       &Enemy::healthValuesTeslaLvlForAirIntermediate, &Enemy::healthValuesLaserLvlForAirIntermediate,
+       &Enemy::healthValuesBladesLvlForAirIntermediate},
+      {&Enemy::healthValuesMainGunForAirAdvanced, &Enemy::healthValuesWingGunLvlForAirAdvanced,
+       &Enemy::healthValuesSideGunLvlForAirAdvanced, &Enemy::healthValuesBombLvlForAirAdvanced,
+       &Enemy::healthValuesTeslaLvlForAirAdvanced, &Enemy::healthValuesLaserLvlForAirAdvanced,
+       &Enemy::healthValuesBladesLvlForAirAdvanced},
+      {&Enemy::healthValuesMainGunForGroundAndWaterStatic, &Enemy::healthValuesWingGunLvlForGroundAndWaterStatic,
+       &Enemy::healthValuesSideGunLvlForGroundAndWaterStatic, &Enemy::healthValuesBombLvlForGroundAndWaterStatic,
+       &Enemy::healthValuesTeslaLvlForGroundAndWaterStatic, &Enemy::healthValuesLaserLvlForGroundAndWaterStatic,
+       &Enemy::healthValuesBladesLvlForGroundAndWaterStatic},
+      {&Enemy::healthValuesMainGunForGroundAndWaterMobile, &Enemy::healthValuesWingGunLvlForGroundAndWaterMobile,
+       &Enemy::healthValuesSideGunLvlForGroundAndWaterMobile, &Enemy::healthValuesBombLvlForGroundAndWaterMobile,
+       &Enemy::healthValuesTeslaLvlForGroundAndWaterMobile, &Enemy::healthValuesLaserLvlForGroundAndWaterMobile,
+       &Enemy::healthValuesBladesLvlForGroundAndWaterMobile},
+  };
+  const Tables& t = kTables[std::clamp(int(TypeOfEnemy), 0, 4)];
+  const int levels[7] = {Zorvik::mainGunLvl, Zorvik::wingGunLvl, Zorvik::sideGunLvl, Zorvik::bombLvl,
+                         Zorvik::teslaLvl,   Zorvik::laserLvl,   Zorvik::bladesLvl};
+  int h = 0;
+  for (size_t k = 0; k < t.size(); ++k) h += At(this->*t[k], levels[k]);
   const bool veteran = currentMaxStage >= 2;
   switch (TypeOfEnemy) {
     case EnemyType::AirBasic:
