@@ -1,5 +1,5 @@
 // Pooled enemy bullets: launch, flight, and every way back to the pool.
-#include "LevelFixture.h"
+#include "EnemyFixture.h"
 
 #include "engine/SceneObject.h"
 #include "game/level/EnemyBullet.h"
@@ -11,10 +11,10 @@ using namespace engine;
 
 namespace {
 
-class BulletTest : public LevelTest {
+class BulletTest : public EnemyTest {
  protected:
   void SetUp() override {
-    LevelTest::SetUp();
+    EnemyTest::SetUp();
     OpenRange();
     pool_ = World::Find("EnemyBulletPool");
   }

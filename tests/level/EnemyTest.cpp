@@ -1,5 +1,5 @@
 // Enemies: hit points when created, damage by source, death and what it pays, drops, shooting.
-#include "LevelFixture.h"
+#include "EnemyFixture.h"
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
@@ -25,7 +25,7 @@ struct HealthCase {
   int expected;
 };
 
-class StartingHealth : public LevelTest, public ::testing::WithParamInterface<HealthCase> {};
+class StartingHealth : public EnemyTest, public ::testing::WithParamInterface<HealthCase> {};
 
 TEST_P(StartingHealth, FollowsTheTablesTheKindTheBestStageAndTheStage) {
   const HealthCase& c = GetParam();
@@ -52,21 +52,21 @@ INSTANTIATE_TEST_SUITE_P(
         HealthCase{"ShipAfterStage2", T::GroundAndWaterMobile, 1, 2, 2, 90 + 300 + 40 + 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelTest, ABestStageWhoseShadowCopiesDisagreeCountsAsOne) {
+TEST_F(EnemyTest, ABestStageWhoseShadowCopiesDisagreeCountsAsOne) {
   BestStage::Write(4);
   Settings::SetInt(std::string(BestStage::kShadowKeyB), 1);
   OpenRange();
   EXPECT_EQ(MakeEnemy(InView())->health, 110);
 }
 
-TEST_F(LevelTest, UpgradedGunsMeetTougherGoblins) {
+TEST_F(EnemyTest, UpgradedGunsMeetTougherGoblins) {
   OpenRange();
   Zorvik::mainGunLvl = 10;
   Zorvik::laserLvl = 3;
   EXPECT_EQ(MakeEnemy(InView())->health, 1000 + 5 * 10 + 40);
 }
 
-TEST_F(LevelTest, BulletDamageGrowsWithTheStage) {
+TEST_F(EnemyTest, BulletDamageGrowsWithTheStage) {
   for (int stage : {1, 2, 5}) {
     SCOPED_TRACE(stage);
     LevelGenerator::currentStage = stage;
@@ -75,7 +75,7 @@ TEST_F(LevelTest, BulletDamageGrowsWithTheStage) {
   }
 }
 
-TEST_F(LevelTest, AKillPaysScoreStarsAndTheDropCountOnceAndPlaysTheDeathOnItsParent) {
+TEST_F(EnemyTest, AKillPaysScoreStarsAndTheDropCountOnceAndPlaysTheDeathOnItsParent) {
   LevelGenerator::currentStage = 2;
   OpenRange();
   Zorvik::collectableNumber = 100;
@@ -105,7 +105,7 @@ TEST_F(LevelTest, AKillPaysScoreStarsAndTheDropCountOnceAndPlaysTheDeathOnItsPar
   EXPECT_EQ(mover.get(), nullptr) << "the death clip removes the enemy";
 }
 
-TEST_F(LevelTest, StarsPerKillRangeFromNoneToFourNearTheEnemy) {
+TEST_F(EnemyTest, StarsPerKillRangeFromNoneToFourNearTheEnemy) {
   OpenRange();
   bool sawNone = false, sawFour = false;
   for (int i = 0; i < 60; ++i) {
@@ -130,7 +130,7 @@ TEST_F(LevelTest, StarsPerKillRangeFromNoneToFourNearTheEnemy) {
   EXPECT_TRUE(sawNone && sawFour);
 }
 
-class Drops : public LevelTest, public ::testing::WithParamInterface<bool> {};
+class Drops : public EnemyTest, public ::testing::WithParamInterface<bool> {};
 
 // Power-ups dropped by enemies: the test range's own lie at z 0.
 SceneObject* DroppedPowerUp() {
@@ -167,7 +167,7 @@ TEST_P(Drops, TheNthKillDrawsAPowerUpButNoneAppearsInBossTime) {
 INSTANTIATE_TEST_SUITE_P(Enemy, Drops, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "BossTime" : "Play"); });
 
-TEST_F(LevelTest, TheDrawnDropNeverRepeatsItsPositionAndAOneKindListTakesIt) {
+TEST_F(EnemyTest, TheDrawnDropNeverRepeatsItsPositionAndAOneKindListTakesIt) {
   OpenRange();
   Enemy* e = MakeEnemy(InView());
   for (int i = 0; i < 50; ++i) {
@@ -182,7 +182,7 @@ TEST_F(LevelTest, TheDrawnDropNeverRepeatsItsPositionAndAOneKindListTakesIt) {
   e->CollectableOnDeath();
 }
 
-TEST_F(LevelTest, AnEnemyFarAboveTheViewTakesNoContactDamageButOneFarBelowStillDoes) {
+TEST_F(EnemyTest, AnEnemyFarAboveTheViewTakesNoContactDamageButOneFarBelowStillDoes) {
   OpenRange();
   Enemy* above = MakeEnemy(InView(-3, 22.5f));
   Enemy* below = MakeEnemy(InView(3, -23));
@@ -201,7 +201,7 @@ TEST_F(LevelTest, AnEnemyFarAboveTheViewTakesNoContactDamageButOneFarBelowStillD
 // The first free bullet of the shared pool, in pool order from the shared index.
 EnemyBullet* PoolBullet(int i) { return World::Find("EnemyBulletPool")->Child(i)->GetComponent<EnemyBullet>(); }
 
-TEST_F(LevelTest, AShooterInViewLaunchesPooledBulletsCarryingItsDamageEveryFireRate) {
+TEST_F(EnemyTest, AShooterInViewLaunchesPooledBulletsCarryingItsDamageEveryFireRate) {
   LevelGenerator::currentStage = 3;
   OpenRange();
   Enemy* e = MakeEnemy(InView(2, 6), Enemy::EnemyType::AirBasic, 0, true);
@@ -217,7 +217,7 @@ TEST_F(LevelTest, AShooterInViewLaunchesPooledBulletsCarryingItsDamageEveryFireR
   EXPECT_EQ(Enemy::bulletIndex, 2);
 }
 
-TEST_F(LevelTest, TheSharedIndexWrapsAtOrPastThePoolSizeAndAPoolessSceneSkipsTheShot) {
+TEST_F(EnemyTest, TheSharedIndexWrapsAtOrPastThePoolSizeAndAPoolessSceneSkipsTheShot) {
   OpenRange();
   Enemy* e = MakeEnemy(InView(), Enemy::EnemyType::AirBasic, 0, true);
   Enemy::bulletIndex = 500;  // left from a scene with a bigger pool
@@ -230,7 +230,7 @@ TEST_F(LevelTest, TheSharedIndexWrapsAtOrPastThePoolSizeAndAPoolessSceneSkipsThe
   EXPECT_EQ(Enemy::bulletIndex, 2) << "no pool: no shot";
 }
 
-TEST_F(LevelTest, ABulletInFlightIsSkippedButTheIndexStillAdvances) {
+TEST_F(EnemyTest, ABulletInFlightIsSkippedButTheIndexStillAdvances) {
   OpenRange();
   Enemy* e = MakeEnemy(InView(), Enemy::EnemyType::AirBasic, 0, true);
   const int n = World::Find("EnemyBulletPool")->ChildCount();
@@ -245,7 +245,7 @@ struct DamageNameCase {
   int stage;
   int added;
 };
-class ProjectileDamage : public LevelTest, public ::testing::WithParamInterface<DamageNameCase> {};
+class ProjectileDamage : public EnemyTest, public ::testing::WithParamInterface<DamageNameCase> {};
 
 TEST_P(ProjectileDamage, RocketsAndLongBulletsGrowWithTheStage) {
   const DamageNameCase& c = GetParam();
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Enemy, ProjectileDamage,
                                            DamageNameCase{"EnemyBullet7", 2, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelTest, ABlockerSoaksUpOneMainGunBulletOnly) {
+TEST_F(EnemyTest, ABlockerSoaksUpOneMainGunBulletOnly) {
   OpenRange();
   SceneObject* blocker = World::CreateObject("Blocker");
   blocker->layer = Layers::Index("EnemyPlane");
@@ -303,7 +303,7 @@ struct ExplosionCase {
   int kind;
   const char* clip;  // empty: no explosion sound
 };
-class ExplosionSound : public LevelTest, public ::testing::WithParamInterface<ExplosionCase> {};
+class ExplosionSound : public EnemyTest, public ::testing::WithParamInterface<ExplosionCase> {};
 
 TEST_P(ExplosionSound, FitsWhatExplodes) {
   const ExplosionCase& c = GetParam();
@@ -332,7 +332,7 @@ struct LaughCase {
   int bestStage;
   bool laughs;
 };
-class KamikazeLaugh : public LevelTest, public ::testing::WithParamInterface<LaughCase> {};
+class KamikazeLaugh : public EnemyTest, public ::testing::WithParamInterface<LaughCase> {};
 
 TEST_P(KamikazeLaugh, SoundsHalfASecondAfterAKamikazeAppears) {
   const LaughCase& c = GetParam();
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Enemy, KamikazeLaugh,
                                            LaughCase{"OtherKind", T::AirAdvanced, 8, 3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelTest, AnEnemyShootsOnlyOnceSeenAndStopsWhenFarBelowTheView) {
+TEST_F(EnemyTest, AnEnemyShootsOnlyOnceSeenAndStopsWhenFarBelowTheView) {
   OpenRange();
   Enemy* e = MakeEnemy(InView(0, 17), Enemy::EnemyType::AirBasic, 0, true);  // above the view
   Step(3);

@@ -1,6 +1,6 @@
 // Enemy waves: which wave comes, the goblins' look, releasing a wave, ground groups, and the wave
 // content itself.
-#include "LevelFixture.h"
+#include "EnemyFixture.h"
 
 #include <map>
 #include <set>
@@ -48,7 +48,7 @@ struct ChoiceCase {
   Band basic, intermediate, advanced;
 };
 
-class WaveChoice : public LevelTest, public ::testing::WithParamInterface<ChoiceCase> {};
+class WaveChoice : public EnemyTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(WaveChoice, ComesFromTheBandsOfTheStageAndTheDistanceAndNeverRepeatsANumber) {
   const ChoiceCase& c = GetParam();
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"Stage11EndOfStage", 11, 7, {18, 24}, {4, 19}, {5, 8}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelTest, FromNineTerrainPiecesOnASpawnerRepeatsItsCatalogueWithTheSharedNumber) {
+TEST_F(EnemyTest, FromNineTerrainPiecesOnASpawnerRepeatsItsCatalogueWithTheSharedNumber) {
   OpenRange();
   LevelGenerator::currentStage = 1;
   SetEnemyWave* spawner = MakeSpawner();
@@ -97,7 +97,7 @@ TEST_F(LevelTest, FromNineTerrainPiecesOnASpawnerRepeatsItsCatalogueWithTheShare
       << "a spawner that never chose counts as advanced";
 }
 
-TEST_F(LevelTest, AWavePathWithNoTemplateMakesNoWaveAndTheRunGoesOn) {
+TEST_F(EnemyTest, AWavePathWithNoTemplateMakesNoWaveAndTheRunGoesOn) {
   OpenRange();
   LevelGenerator::terrainsPassed = 9;
   SetEnemyWave::randomNumber = 17;  // advanced waves go up to 10
@@ -116,7 +116,7 @@ struct LookCase {
   int enemyLevelIndex, stage;
   std::set<std::string> allowed;
 };
-class WaveLook : public LevelTest, public ::testing::WithParamInterface<LookCase> {};
+class WaveLook : public EnemyTest, public ::testing::WithParamInterface<LookCase> {};
 
 TEST_P(WaveLook, FollowsTheStageAndHowFarThePlaneIsUpgraded) {
   const LookCase& c = GetParam();
@@ -155,7 +155,7 @@ std::set<std::string> BodyLooks(SceneObject* wave) {
   return looks;
 }
 
-TEST_F(LevelTest, OnlySomeWavesTakeTheDrawnLookEveryGoblinWithItsVariantsHitOverlay) {
+TEST_F(EnemyTest, OnlySomeWavesTakeTheDrawnLookEveryGoblinWithItsVariantsHitOverlay) {
   LevelGenerator::currentStage = 5;
   OpenRange();
   Zorvik::enemyLevelIndex = 36;  // orange only
@@ -176,7 +176,7 @@ TEST_F(LevelTest, OnlySomeWavesTakeTheDrawnLookEveryGoblinWithItsVariantsHitOver
   }
 }
 
-TEST_F(LevelTest, AWaveReleasesAnEnemyEveryIntervalRidesWithTheViewAndGoesWhenTheFirstPathHasRun) {
+TEST_F(EnemyTest, AWaveReleasesAnEnemyEveryIntervalRidesWithTheViewAndGoesWhenTheFirstPathHasRun) {
   OpenRange();
   SetEnemyWave* spawner = MakeSpawner({0, 40, 0});
   Ref<SceneObject> wave = Build(spawner, 1, 1);
@@ -207,7 +207,7 @@ TEST_F(LevelTest, AWaveReleasesAnEnemyEveryIntervalRidesWithTheViewAndGoesWhenTh
   EXPECT_FALSE(wave) << "gone after its first path's length and half a second";
 }
 
-TEST_F(LevelTest, AWaveWithoutSlotsRemovesItself) {
+TEST_F(EnemyTest, AWaveWithoutSlotsRemovesItself) {
   OpenRange();
   Ref<SceneObject> empty = World::CreateObject("EmptyWave");
   empty->AddComponent<EnemySpawn>();
@@ -215,7 +215,7 @@ TEST_F(LevelTest, AWaveWithoutSlotsRemovesItself) {
   EXPECT_FALSE(empty);
 }
 
-TEST_F(LevelTest, TheViewsSpawnTriggerBuildsTheWaveOfASpawnerItReaches) {
+TEST_F(EnemyTest, TheViewsSpawnTriggerBuildsTheWaveOfASpawnerItReaches) {
   LevelGenerator::currentStage = 2;
   LevelGenerator::terrainsPassed = 1;
   OpenRange();
@@ -229,7 +229,7 @@ TEST_F(LevelTest, TheViewsSpawnTriggerBuildsTheWaveOfASpawnerItReaches) {
   EXPECT_EQ(SetEnemyWave::wavesMade[0].terrainsPassed, 1);
 }
 
-TEST_F(LevelTest, FlyingTheRangeMeetsWavesAndGroundGunsThatFightBack) {
+TEST_F(EnemyTest, FlyingTheRangeMeetsWavesAndGroundGunsThatFightBack) {
   OpenRange();
   Tap(ScreenOf("StartCircleHolder"));
   Press(ScreenOf("StartCircleHolder"));  // the finger stays down: normal time, the guns fire
@@ -250,7 +250,7 @@ struct GroupCase {
   int terrains;
   int from, to;  // members switched on
 };
-class GroundGroup : public LevelTest, public ::testing::WithParamInterface<GroupCase> {};
+class GroundGroup : public EnemyTest, public ::testing::WithParamInterface<GroupCase> {};
 
 TEST_P(GroundGroup, ARandomNumberOfMembersSwitchOnWhenTheViewReachesIt) {
   const GroupCase& c = GetParam();
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Waves, GroundGroup,
                                            GroupCase{"EndOfStage", 7, 2, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LevelTest, AGroupRepeatsItsCountFarIntoAStageAndTheKillTriggerSwitchesItOff) {
+TEST_F(EnemyTest, AGroupRepeatsItsCountFarIntoAStageAndTheKillTriggerSwitchesItOff) {
   OpenRange();
   LevelGenerator::terrainsPassed = 9;
   SceneObject* group = World::Instantiate("Enemies/GroundGroupLand", {100, 0, 0}, Quaternion::Identity());
@@ -295,7 +295,7 @@ TEST_F(LevelTest, AGroupRepeatsItsCountFarIntoAStageAndTheKillTriggerSwitchesItO
   EXPECT_FALSE(group->ActiveSelf());
 }
 
-TEST_F(LevelTest, GroundGunsSwitchOnOutOfSightAndTheGroupGoesOffOnlyOnceTheyAreAllBelowTheView) {
+TEST_F(EnemyTest, GroundGunsSwitchOnOutOfSightAndTheGroupGoesOffOnlyOnceTheyAreAllBelowTheView) {
   OpenRange();
   LevelGenerator::terrainsPassed = 7;  // up to every member
   const Camera* cam = Camera::Main();
@@ -322,7 +322,7 @@ TEST_F(LevelTest, GroundGunsSwitchOnOutOfSightAndTheGroupGoesOffOnlyOnceTheyAreA
   EXPECT_LT(extent(group, true), bottom) << "every member has left the view when the group is switched off";
 }
 
-TEST_F(LevelTest, AVolleyReleasesOnlyWhileItsGunStandsAndThenStaysBehind) {
+TEST_F(EnemyTest, AVolleyReleasesOnlyWhileItsGunStandsAndThenStaysBehind) {
   OpenRange();
   // gun / its first child (the gate) ... gun / holder / mount / volley: the gun is the great-grandparent
   SceneObject* gun = World::CreateObject("Gun");
@@ -354,7 +354,7 @@ TEST_F(LevelTest, AVolleyReleasesOnlyWhileItsGunStandsAndThenStaysBehind) {
 
 // ---- the content ----
 
-TEST_F(LevelTest, EveryWaveHasSlotsWithTheirOwnFlightPathAndEnemiesOfItsCatalogue) {
+TEST_F(EnemyTest, EveryWaveHasSlotsWithTheirOwnFlightPathAndEnemiesOfItsCatalogue) {
   OpenRange();
   struct Catalogue {
     const char* folder;
