@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Content.h"
+#include "engine/ContentCheck.h"
 #include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -83,6 +84,16 @@ void SetEnemyWave::Describe(ClassBuilder<SetEnemyWave>& c) {
 void SetEnemyWave::ResetStatics() {
   randomNumber = randomNumberOld = 0;
   wavesMade.clear();
+}
+
+void SetEnemyWave::OnCreate() {
+  // The numbers the choice can draw; a spawner far into a stage may repeat others, which it skips.
+  ContentCheck::RequireNumberedTemplates("SetEnemyWave", "EnemyWaves/Basic/EnemyWaveBasic", 1, 24);
+  ContentCheck::RequireNumberedTemplates("SetEnemyWave", "EnemyWaves/Intermediate/EnemyWaveIntermediate", 1, 22);
+  ContentCheck::RequireNumberedTemplates("SetEnemyWave", "EnemyWaves/Advanced/EnemyWaveAdvanced", 1, 10);
+  for (const char* drop : {"StarHolder", "Collectables/PowerUp_Health", "Collectables/PowerUp_DoubleStars",
+                           "Collectables/PowerUp_Magnet", "Collectables/PowerUp_Shield", "Collectables/PowerUp_Armor"})
+    ContentCheck::RequireTemplate("Enemy", drop);
 }
 
 void SetEnemyWave::Start() { CopyPalette(); }

@@ -36,6 +36,7 @@ class SetEnemyWave : public engine::Component {
   static void Describe(engine::ClassBuilder<SetEnemyWave>& c);
   static void ResetStatics();
 
+  void OnCreate() override;  // every wave it may build, and what its goblins drop, must exist
   void Start() override;
   void OnTriggerEnter(engine::Collider2D& other) override;
 
