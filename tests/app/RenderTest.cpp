@@ -122,8 +122,11 @@ TEST_F(RenderTest, EveryStageScenesTerrainIsDrawnAsTerrain) {
     ASSERT_TRUE(Scenes::LoadImmediately(Scenes::NameOf(index)));
     SceneObject* level = World::Find("LevelGenerator");
     ASSERT_NE(level, nullptr) << Scenes::NameOf(index);
-    std::vector<SpriteRenderer*> pictures;
-    level->GetComponentsInChildren(pictures, true);
+    std::vector<SpriteRenderer*> all, pictures;
+    level->GetComponentsInChildren(all, true);
+    // The pieces also carry the enemies that stand on them; only the pieces' own pictures are terrain.
+    for (SpriteRenderer* p : all)
+      if (p->Object()->name == "Picture" || p->Object()->name == "Ripples") pictures.push_back(p);
     EXPECT_GT(pictures.size(), 20u);
     for (const SpriteRenderer* p : pictures)
       EXPECT_EQ(PlaceholderArt::KindOf(p->sprite), PlaceholderArt::Kind::Terrain) << p->sprite;
