@@ -128,7 +128,7 @@ const Rgb kDark{0.08f, 0.08f, 0.12f};
 const Rgb kWhite{1, 1, 1};
 
 Rgb GoblinColor(const std::string& n, uint32_t h) {
-  if (Has(n, {"yellow"})) return {0.95f, 0.85f, 0.2f};
+  if (Has(n, {"yellow", "yelow"})) return {0.95f, 0.85f, 0.2f};
   if (Has(n, {"orange"})) return {0.98f, 0.55f, 0.15f};
   if (Has(n, {"red"})) return {0.9f, 0.25f, 0.2f};
   if (Has(n, {"blue"})) return {0.3f, 0.5f, 0.95f};
@@ -149,8 +149,21 @@ void PaintPlane(Canvas& c, uint32_t) {
   c.Fill([](float x, float y) { return Ellipse(x, y, 0, 0.3f, 0.09f, 0.18f); }, Rgb{0.2f, 0.75f, 0.95f});
 }
 
+// The variant of a palette goblin is its last digit: that many horns.
+int GoblinVariant(const std::string& n) {
+  const char last = n.empty() ? ' ' : n.back();
+  return last >= '1' && last <= '3' ? last - '0' : 0;
+}
+
 void PaintGoblin(Canvas& c, const std::string& n, uint32_t h) {
-  Rgb skin = GoblinColor(n, h);
+  // A hit overlay is the goblin's shape in white, drawn over it for a moment.
+  Rgb skin = Has(n, {"hit"}) ? kWhite : GoblinColor(n, h);
+  const int horns = Has(n, {"hit"}) ? 0 : GoblinVariant(n);
+  for (int i = 0; i < horns; ++i) {
+    const float hx = (i - (horns - 1) * 0.5f) * 0.32f;
+    c.Fill([hx](float x, float y) { return Triangle(x, y, hx - 0.12f, 0.45f, hx + 0.12f, 0.45f, hx, 0.95f); },
+           Rgb{0.95f, 0.92f, 0.8f});
+  }
   auto head = [](float x, float y) { return Circle(x, y, 0, -0.05f, 0.62f); };
   auto ears = [](float x, float y) {
     return std::min(Triangle(x, y, -0.45f, 0.2f, -0.98f, 0.55f, -0.5f, -0.25f),
@@ -201,6 +214,12 @@ void PaintBoss(Canvas& c, const std::string& n, uint32_t h) {
 }
 
 void PaintBullet(Canvas& c, const std::string& n) {
+  if (Has(n, {"enemybullet"})) {  // a round red orb: nothing like the plane's long bright shots
+    c.Fill([](float x, float y) { return Circle(x, y * 0.375f, 0, 0, 0.95f); }, Rgb{1, 0.2f, 0.25f}, 0.4f);
+    c.Fill([](float x, float y) { return Circle(x, y * 0.375f, 0, 0, 0.7f); }, Rgb{0.9f, 0.1f, 0.15f});
+    c.Fill([](float x, float y) { return Circle(x, y * 0.375f, 0, 0, 0.3f); }, Rgb{1, 0.8f, 0.6f});
+    return;
+  }
   Rgb core = Has(n, {"enemy", "boss"}) ? Rgb{1, 0.25f, 0.3f}
              : Has(n, {"laser", "beam"}) ? Rgb{0.4f, 0.95f, 1.0f}
              : Has(n, {"wing"})  ? Rgb{0.5f, 1.0f, 0.9f}
@@ -212,8 +231,15 @@ void PaintBullet(Canvas& c, const std::string& n) {
   c.Fill([](float x, float y) { return Box(x, y, 0, 0.2f, 0.3f, 1.2f, 0.3f); }, kWhite);
 }
 
-void PaintGun(Canvas& c) {
-  Rgb metal{0.45f, 0.47f, 0.52f};
+void PaintGun(Canvas& c, const std::string& n) {
+  // The enemy's guns on the ground and water are rust red with a dark hull; the plane's are steel.
+  const bool hostile = Has(n, {"ground", "water"});
+  Rgb metal = hostile ? Rgb{0.6f, 0.22f, 0.14f} : Rgb{0.45f, 0.47f, 0.52f};
+  if (hostile) {
+    const bool mobile = Has(n, {"mobile"});
+    c.Fill([mobile](float x, float y) { return Box(x, y, 0, -0.2f, mobile ? 0.9f : 0.7f, mobile ? 0.75f : 0.55f, 0.2f); },
+           Has(n, {"water"}) ? Rgb{0.15f, 0.2f, 0.35f} : Rgb{0.22f, 0.2f, 0.16f});
+  }
   auto barrel = [](float x, float y) { return Box(x, y, 0, 0.2f, 0.35f, 0.75f, 0.1f); };
   c.Fill([](float x, float y) { return Box(x, y, 0, -0.6f, 0.6f, 0.3f, 0.15f); }, Mix(metal, kDark, 0.3f));
   c.Fill(barrel, metal);
@@ -387,6 +413,7 @@ void PaintGeneric(Canvas& c, uint32_t h) {
 PlaceholderArt::Kind PlaceholderArt::KindOf(std::string_view spriteName) {
   std::string n = Lower(spriteName);
   if (Has(n, {"button", "btn"})) return Kind::Button;
+  if (Has(n, {"groundtank", "groundturret", "groundcatapult", "watership", "waterturret"})) return Kind::Gun;
   if (Has(n, {"bullet", "missile", "projectile", "shot", "laser", "beam"})) return Kind::Bullet;
   if (Has(n, {"bar", "fill", "panel", "white", "pixel", "square"})) return Kind::Panel;
   if (Has(n, {"powerup", "power_up", "shield", "magnet", "health", "armor", "double"})) return Kind::PowerUp;
@@ -431,7 +458,7 @@ PlaceholderArt::Picture PlaceholderArt::Draw(std::string_view spriteName) {
     case Kind::Goblin: PaintGoblin(c, n, h); break;
     case Kind::Boss: PaintBoss(c, n, h); break;
     case Kind::Bullet: PaintBullet(c, n); break;
-    case Kind::Gun: PaintGun(c); break;
+    case Kind::Gun: PaintGun(c, n); break;
     case Kind::Ring: PaintRing(c); break;
     case Kind::Star: PaintStar(c); break;
     case Kind::PowerUp: PaintPowerUp(c, n, h); break;

@@ -90,6 +90,7 @@ void BM_FlyingWithTheTerrainStream(benchmark::State& state) {
     Input::SetPointerDown(Camera::Interface()->WorldToScreenPoint(World::Find("StartCircleHolder")->Position()).xy());
     World::Step(kFrame);  // the start tap, held: normal time
     Zorvik::health = 1 << 28;
+    Zorvik::Instance()->invincible = true;  // the stage's goblins fight back; a health drop would cap the health
     LevelGenerator* level = LevelGenerator::Instance();
     GameManager* game = GameManager::Instance();
     auto* boss = level->currentBoss->GetComponent<BossVehicle>();

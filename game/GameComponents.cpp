@@ -13,10 +13,18 @@
 #include "game/bosses/SummonBossAnimEvent.h"
 #include "game/level/AnimatedTexture.h"
 #include "game/level/Enemy.h"
+#include "game/level/EnemyBullet.h"
 #include "game/level/EnemyDamage.h"
+#include "game/level/EnemyDeleteEvent.h"
+#include "game/level/EnemyInstance.h"
+#include "game/level/EnemySpawn.h"
+#include "game/level/EnemyTriggerEvent.h"
+#include "game/level/GroundEnemiesActivation.h"
 #include "game/level/LevelGenerator.h"
+#include "game/level/LongBullets.h"
 #include "game/level/MoveBg.h"
 #include "game/level/OffsetTexture.h"
+#include "game/level/SetEnemyWave.h"
 #include "game/menus/AdCard.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuManager.h"
@@ -75,6 +83,14 @@ void RegisterGameComponents() {
   ComponentTypes::Register<StarIdle>("StarIdle");
   ComponentTypes::Register<Enemy>("Enemy");
   ComponentTypes::Register<EnemyDamage>("EnemyDamage");
+  ComponentTypes::Register<EnemyTriggerEvent>("EnemyTriggerEvent");
+  ComponentTypes::Register<EnemyBullet>("EnemyBullet");
+  ComponentTypes::Register<SetEnemyWave>("SetEnemyWave");
+  ComponentTypes::Register<EnemySpawn>("EnemySpawn");
+  ComponentTypes::Register<LongBullets>("LongBullets");
+  ComponentTypes::Register<GroundEnemiesActivation>("GroundEnemiesActivation");
+  ComponentTypes::Register<EnemyInstance>("EnemyInstance");
+  ComponentTypes::Register<EnemyDeleteEvent>("EnemyDeleteEvent");
   ComponentTypes::Register<LevelGenerator>("LevelGenerator");
   ComponentTypes::Register<MoveBg>("MoveBg");
   ComponentTypes::Register<OffsetTexture>("OffsetTexture");

@@ -29,6 +29,18 @@ PARKED = [-300, 0, 0]     # where free pieces wait at scene start
 START_PIECE = "TerrainPreset3"
 CHAIN_LENGTH = 8
 
+# What each terrain kind holds for the enemies (templates from make_enemy_waves.py), at positions
+# from the piece's near edge: a wave spawner on every piece but the start, a ground group on land and
+# a water group on open water. A group's guns stand in two rows from its position down 3 units.
+ENEMIES = {
+    0: [("Enemies/Spawner", [0, 10, 0]), ("Enemies/GroundGroupLand", [0, 24, 0])],
+    3: [("Enemies/Spawner", [0, 10, 0]), ("Enemies/GroundGroupLand", [0, 24, 0])],
+    5: [("Enemies/Spawner", [0, 10, 0]), ("Enemies/GroundGroupLand", [0, 24, 0])],
+    1: [("Enemies/Spawner", [0, 15, 0])],
+    2: [("Enemies/Spawner", [0, 10, 0]), ("Enemies/GroundGroupWater", [0, 24, 0])],
+    4: [("Enemies/Spawner", [0, 15, 0])],
+}
+
 FOLLOWERS = {0: [0, 3, 5, 1], 1: [2], 2: [2, 4], 3: [0, 3, 5, 1], 4: [0, 3, 5], 5: [0, 3, 5, 1]}
 
 # The pieces of a biome: (name, kind, picture feature, how many, minimum stage, boss time only).
@@ -112,6 +124,8 @@ def piece(name, kind, followers, biome, sprite, position, laid=False, minimum=1,
             {"name": "EndPos", "position": [0, PIECE_LENGTH, 0]},
         ],
     }
+    if not laid:  # the start piece, under the plane at the start, stays clear
+        node["children"] += [{"template": t, "position": at} for t, at in ENEMIES.get(kind, [])]
     if ripples:
         # Wave crests drift over open water; the water itself stays still, so it meets the coasts cleanly.
         node["children"].insert(1, {
@@ -149,6 +163,7 @@ def stage_scene(name, biome, word, renamed, bridges, scroll):
         {"template": "Stage/PlaneReferences"},
         {"template": "Stage/ShopAndClouds"},
         {"template": "Stage/StageClear"},
+        {"template": "Enemies/StageEnemies"},
         {
             "name": "LevelGenerator",
             "components": [{"type": "LevelGenerator", "terenaUPocetku": CHAIN_LENGTH, "warpZonePrefab": "Stage/WarpZone"}],

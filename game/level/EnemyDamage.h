@@ -1,6 +1,6 @@
 #pragma once
-// The damage an enemy or boss projectile deals to the plane. Only the value for now; its
-// stage-dependent adjustment comes with the enemy code.
+// The damage an enemy or boss projectile deals to the plane. Rockets and long bullets grow with the
+// stage: the adjustment by name is made once, when the projectile is created.
 #include "engine/Component.h"
 #include "engine/ClassBuilderFwd.h"
 
@@ -9,4 +9,6 @@ class EnemyDamage : public engine::Component {
   int damage = 0;  // set in the scene, or written by the enemy or boss that fires it
 
   static void Describe(engine::ClassBuilder<EnemyDamage>& c);
+
+  void OnCreate() override;
 };

@@ -122,8 +122,11 @@ TEST_F(RenderTest, EveryStageScenesTerrainIsDrawnAsTerrain) {
     ASSERT_TRUE(Scenes::LoadImmediately(Scenes::NameOf(index)));
     SceneObject* level = World::Find("LevelGenerator");
     ASSERT_NE(level, nullptr) << Scenes::NameOf(index);
-    std::vector<SpriteRenderer*> pictures;
-    level->GetComponentsInChildren(pictures, true);
+    std::vector<SpriteRenderer*> all, pictures;
+    level->GetComponentsInChildren(all, true);
+    // The pieces also carry the enemies that stand on them; only the pieces' own pictures are terrain.
+    for (SpriteRenderer* p : all)
+      if (p->Object()->name == "Picture" || p->Object()->name == "Ripples") pictures.push_back(p);
     EXPECT_GT(pictures.size(), 20u);
     for (const SpriteRenderer* p : pictures)
       EXPECT_EQ(PlaceholderArt::KindOf(p->sprite), PlaceholderArt::Kind::Terrain) << p->sprite;
@@ -191,6 +194,34 @@ TEST(PlaceholderArtTest, NamesPickDistinctShapes) {
     pictures.insert(p.pixels);
   }
   EXPECT_EQ(pictures.size(), std::size(cases)) << "two names drew the same picture";
+}
+
+TEST(PlaceholderArtTest, EnemyLooksDifferByColourVariantAndRole) {
+  using K = PlaceholderArt::Kind;
+  struct Case {
+    const char* name;
+    K kind;
+  } cases[] = {
+      {"EnemyBlue1", K::Goblin},   {"EnemyBlue2", K::Goblin},    {"EnemyBlue3", K::Goblin},
+      {"EnemyYelow1", K::Goblin},  {"EnemyYelow2", K::Goblin},   {"EnemyYelow3", K::Goblin},
+      {"EnemyOrange1", K::Goblin}, {"EnemyOrange2", K::Goblin},  {"EnemyOrange3", K::Goblin},
+      {"Enemy1Hit", K::Goblin},    {"GroundTurret1", K::Gun},    {"GroundTankMobile", K::Gun},
+      {"WaterShipMobile", K::Gun}, {"MainGunLevel2", K::Gun},    {"EnemyBulletRed", K::Bullet},
+      {"PlayerBullet", K::Bullet},
+  };
+  std::set<std::vector<uint32_t>> pictures;
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlaceholderArt::KindOf(c.name), c.kind) << c.name;
+    pictures.insert(PlaceholderArt::Draw(c.name).pixels);
+  }
+  EXPECT_EQ(pictures.size(), std::size(cases)) << "two enemy looks drew the same picture";
+  // The colour is what tells them apart at a glance: the middle of a blue and a yellow head differ.
+  auto centre = [](const char* name) {
+    PlaceholderArt::Picture p = PlaceholderArt::Draw(name);
+    return p.pixels[size_t(p.height / 2 + p.height / 10) * p.width + p.width / 2];
+  };
+  EXPECT_NE(centre("EnemyBlue1"), centre("EnemyYelow1"));
+  EXPECT_NE(centre("EnemyYelow1"), centre("EnemyOrange1"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AppFixture.h"
+#include "engine/Settings.h"
+#include "game/player/PlaneRecords.h"
 #include "PngReader.h"
 #include "app/HeadlessRunner.h"
 #include "app/Launcher.h"
@@ -136,6 +138,15 @@ TEST(RunnerTest, MistakesGetOneClearLineAndAFailingExitCode) {
 // (its boss variants, the start tap awaited), a tap by object path starts it, and with the finger held
 // the flight reaches the stage's boss.
 TEST(RunnerTest, AStageFlagStartsAContinuedRunThatFliesToItsBoss) {
+  // The stage's goblins fight back: a plane upgraded to the top lives to meet the boss.
+  engine::Settings::Open(Program::Scratch());
+  PlaneRecords::Sarma top;
+  for (int PlaneRecords::Sarma::*level : {&PlaneRecords::Sarma::healthLvl, &PlaneRecords::Sarma::armorLvl,
+                                          &PlaneRecords::Sarma::mainGunLvl, &PlaneRecords::Sarma::wingGunLvl,
+                                          &PlaneRecords::Sarma::sideGunLvl, &PlaneRecords::Sarma::shieldLvl})
+    top.*level = 10;
+  PlaneRecords::WriteBoth(top, {});
+  engine::Settings::UseMemoryOnly();
   std::string script = Program::File("stage.txt", "5 tap StartCircleHolder\n8 down 270 300\n");
   std::string dump = Program::File("stage_dump.json");
   Program r = Program::Zorvik("--headless --stage 5 --seed 4 --seconds 80 --input '" + script + "' --report - --dump '" +

@@ -87,7 +87,12 @@ TEST_P(DamageSources, EachKindHurtsAsItShouldAndTheShieldBlocksItAll) {
 
   EXPECT_EQ(before - Zorvik::health, shielded ? 0 : c.loss);
   if (c.hitPoints >= 0 && c.layer == std::string("EnemyPlane")) {
-    EXPECT_EQ(ref.get(), nullptr) << "a plane that rams us is destroyed, shield or not";
+    // A goblin that rams us dies, shield or not; its "Death" clip (none here) would remove it.
+    Enemy* goblin = it->GetComponent<Enemy>();
+    EXPECT_TRUE(goblin->Dead()) << "a plane that rams us is destroyed, shield or not";
+    EXPECT_EQ(goblin->health, 0);
+    EXPECT_FALSE(collider->Enabled()) << "a dead goblin touches nothing more";
+    EXPECT_EQ(Enemy::enemiesKilled, 1) << "the ram counts as a kill";
     return;
   }
   switch (c.after) {
