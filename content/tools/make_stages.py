@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seven stage scenes (scenes/<Biome>.json), the build list (build.json) and the nine boss
+"""Writes the seven stage scenes (scenes/<Biome>.json) and the nine boss
 templates (templates/Boss/Boss<Type>HOLDER<variant>.json) from the tables below.
 
 Every stage scene is the same stage template (the shared roots: sound, adverts, camera rig with the
@@ -72,8 +72,6 @@ STAGES = [
     ("Wasteland", 6, "Wasteland", {}, False, 0.01),
     ("DarkWoods", 7, "DarkWoods", {}, True, 0.02),
 ]
-BUILD_FIRST = ["Sample"]      # index 0 until the splash scene exists
-BUILD_AFTER = ["TestRange"]   # test scenes come after the stages, out of every bag
 
 # The bosses: type, the terrain kind its fight needs, its fight's scroll speed, its size by variant.
 BOSSES = [
@@ -197,8 +195,6 @@ def write(path, node):
 def main():
     for name, biome, word, renamed, bridges, scroll in STAGES:
         write(os.path.join("scenes", name + ".json"), stage_scene(name, biome, word, renamed, bridges, scroll))
-    with open(os.path.join(ROOT, "build.json"), "w") as f:
-        f.write(json.dumps({"scenes": BUILD_FIRST + [s[0] for s in STAGES] + BUILD_AFTER}) + "\n")
     os.makedirs(os.path.join(ROOT, "templates", "Boss"), exist_ok=True)
     for kind, terrain, speed, sizes in BOSSES:
         for variant in (1, 2, 3):
