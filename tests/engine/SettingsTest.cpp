@@ -130,6 +130,32 @@ TEST_F(SettingsTest, AnUnreadableValueIsSetAsideAndEveryOtherKeyKept) {
   }
 }
 
+// A good key sorting before a bad one: the good one stays (now and in the next launch), the bad
+// one alone is set aside and named, and the file as it was is kept beside it once.
+TEST_F(SettingsTest, AGoodKeyBeforeABadOneStaysWhileTheBadOneIsSetAside) {
+  fs::create_directories(dir);
+  const std::string text = "{\"A\": 1, \"Stars\": 1.5}";
+  std::ofstream(File()) << text;
+  Log::StartCapture();
+  Settings::Open(dir.string());
+  EXPECT_EQ(Settings::GetInt("A"), 1);
+  EXPECT_FALSE(Settings::HasKey("Stars"));
+  ASSERT_EQ(Log::Captured().size(), 1u);
+  const std::string& warning = Log::Captured()[0];
+  EXPECT_NE(warning.find("\"Stars\""), std::string::npos) << warning;
+  EXPECT_EQ(warning.find("\"A\""), std::string::npos) << "only the unreadable key is named: " << warning;
+  std::vector<fs::path> kept = Copies();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(Slurp(kept[0]), text) << "the whole original file";
+
+  Log::StartCapture();
+  Settings::Open(dir.string());  // the next launch
+  EXPECT_EQ(Settings::GetInt("A"), 1);
+  EXPECT_FALSE(Settings::HasKey("Stars"));
+  EXPECT_TRUE(Log::Captured().empty());
+  EXPECT_EQ(Copies().size(), 1u);
+}
+
 TEST_F(SettingsTest, FilesSetAsideInTheSameSecondEachKeepTheirOwnCopy) {
   Clock::Set({2026, 12, 23, 10, 0, 0});
   const std::string texts[] = {"first {", "{\"Stars\": true}", "third ["};
