@@ -16,6 +16,14 @@
 #include "game/bosses/DialogBoss.h"
 #include "game/bosses/DialogRiziv.h"
 #include "game/bosses/StartBossDialogAnimEvent.h"
+#include "game/bosses/SmallWingTurret.h"
+#include "game/bosses/WingTurret.h"
+#include "game/bosses/TailGun.h"
+#include "game/bosses/WingLaserGun.h"
+#include "game/bosses/SmallWingTurretBullet.h"
+#include "game/bosses/FireLaserEvent.h"
+#include "game/bosses/MainGun.h"
+#include "game/bosses/MainGunFireEvent.h"
 #include "game/bosses/StartRizivDialogAnimEvent.h"
 #include "game/bosses/SummonBossAnimEvent.h"
 #include "game/level/AnimatedTexture.h"
@@ -114,7 +122,16 @@ void RegisterGameComponents() {
   ComponentTypes::Register<DialogRiziv>("DialogRiziv");
   ComponentTypes::Register<StartBossDialogAnimEvent>("StartBossDialogAnimEvent");
   ComponentTypes::Register<StartRizivDialogAnimEvent>("StartRizivDialogAnimEvent");
+  ComponentTypes::Register<SmallWingTurret>("SmallWingTurret");
+  ComponentTypes::Register<WingTurret>("WingTurret");
+  ComponentTypes::Register<TailGun>("TailGun");
+  ComponentTypes::Register<WingLaserGun>("WingLaserGun");
+  ComponentTypes::Register<SmallWingTurretBullet>("SmallWingTurretBullet");
+  ComponentTypes::Register<FireLaserEvent>("FireLaserEvent");
+  ComponentTypes::Register<MainGun>("MainGun");
+  ComponentTypes::Register<MainGunFireEvent>("MainGunFireEvent");
   engine::AppStatics::Add(&DialogRiziv::ResetStatics);
+  engine::AppStatics::Add(&SmallWingTurretBullet::ResetStatics);
   engine::AppStatics::Add(&DialogBoss::ResetStatics);
   ComponentTypes::Register<MenuManager>("MenuManager");
   ComponentTypes::Register<Menu>("Menu");

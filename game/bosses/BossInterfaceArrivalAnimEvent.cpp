@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "engine/animation/Animation.h"
 #include "game/audio_text/SoundManager.h"
+#include "game/bosses/FindInScene.h"
 
 using namespace engine;
 
@@ -13,7 +14,7 @@ void BossInterfaceArrivalAnimEvent::Describe(ClassBuilder<BossInterfaceArrivalAn
 }
 
 void BossInterfaceArrivalAnimEvent::BossInterfaceShow() {
-  if (SceneObject* holder = World::Find("BossHealthArmorScoreHolder/AnimationHolder"))
+  if (SceneObject* holder = FindInScene("BossHealthArmorScoreHolder/AnimationHolder"))
     if (auto* a = holder->GetComponent<Animation>()) a->Play();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "engine/animation/Animation.h"
 #include "game/audio_text/SoundManager.h"
+#include "game/bosses/FindInScene.h"
 
 using namespace engine;
 
@@ -42,7 +43,7 @@ void BossReady::StopPlaneMovementSound() {
 }
 
 void BossReady::SenseiExplanation() {
-  if (SceneObject* box = World::Find("BossDialogHolder/AnimationHolder"))
+  if (SceneObject* box = FindInScene("BossDialogHolder/AnimationHolder"))
     if (auto* a = box->GetComponent<Animation>()) a->Play("DialogArrivalSenseiShop");
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_DialogPopupArrival();
 }

@@ -58,6 +58,10 @@ void BossVehicle::OnCreate() {
 
 void BossVehicle::Start() {
   camera = Camera::Main();
+  StartComputation();
+}
+
+void BossVehicle::StartComputation() {
   if (started_) return;
   started_ = true;
   const int stage = LevelGenerator::currentStage;

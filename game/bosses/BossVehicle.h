@@ -55,6 +55,9 @@ class BossVehicle : public engine::Component {
 
   void OnCreate() override;  // the template's checks
   void Start() override;     // the start computation, on first activation
+  // The start computation, once: the parts call it before reading their hit points, whichever
+  // component the engine starts first.
+  void StartComputation();
   void Update() override;    // following the camera
 
   void GetAvailableTerrainType();

@@ -8,6 +8,7 @@
 #include "game/audio_text/SoundManager.h"
 #include "game/bosses/DialogBoss.h"
 #include "game/bosses/DialogRiziv.h"
+#include "game/bosses/FindInScene.h"
 
 using namespace engine;
 
@@ -27,7 +28,7 @@ Task Type(std::string message, Ref<Text> label, float letterPause) {
 }
 
 void PlayOnBox(std::string_view box, std::string_view clip) {
-  if (SceneObject* o = World::Find(box))
+  if (SceneObject* o = FindInScene(box))
     if (auto* a = o->GetComponent<Animation>()) a->Play(clip);
 }
 
