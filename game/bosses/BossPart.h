@@ -6,11 +6,9 @@
 // Each kind keeps its own fire cycle, hit-flash sprites and death look.
 #include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
+#include "engine/render/Renderer.h"
 #include "game/core/Damageable.h"
 
-namespace engine {
-class Renderer;
-}
 class BossVehicle;
 
 class BossPart : public Damageable {

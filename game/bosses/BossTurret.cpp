@@ -20,7 +20,6 @@ struct BurstTable {
   float bulletSpeed;
 };
 constexpr BurstTable kByLevel[] = {{0.4f, 3.5f, 5, 5}, {0.2f, 2.5f, 5, 10}, {0.2f, 2.5f, 10, 10}};
-constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
 void BossTurret::Start() {
@@ -39,7 +38,7 @@ void BossTurret::Start() {
 
 float BossTurret::AimAngle(Vector3 from, Vector3 to) {
   const Vector3 d = to - from;
-  return std::atan2(d.y, d.x) * 180 / kPi + 90;
+  return std::atan2(d.y, d.x) * 180 / 3.14159265358979f + 90;
 }
 
 void BossTurret::Update() { TargetAndFire(); }

@@ -5,11 +5,8 @@
 // by the boss's variant.
 #include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
+#include "engine/render/Renderer.h"
 #include "game/bosses/BossPlanePart.h"
-
-namespace engine {
-class Renderer;
-}
 
 class BossTurret : public BossPlanePart {
  public:

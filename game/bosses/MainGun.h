@@ -6,12 +6,10 @@
 // While the player's plane has no health left it cannot die: further hits only flash it.
 #include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Renderer.h"
 #include "game/bosses/BossPlanePart.h"
 
-namespace engine {
-class Animation;
-class Renderer;
-}
 class MainGunFireEvent;
 
 class MainGun : public BossPlanePart {

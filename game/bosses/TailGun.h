@@ -1,11 +1,9 @@
 #pragma once
 // The plane boss's wave-1 laser gun in its tail. Its firing clip is on the holder two levels up.
 #include "engine/ClassBuilderFwd.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Renderer.h"
 #include "game/bosses/BossLaserGun.h"
-
-namespace engine {
-class Renderer;
-}
 
 class TailGun : public BossLaserGun {
  public:

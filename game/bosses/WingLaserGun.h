@@ -3,11 +3,9 @@
 // "Small"). The last part of a side to fall turns that wing and the other gun's engine to their
 // damaged look; at its own death its engine shows its damage and its root goes.
 #include "engine/ClassBuilderFwd.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Renderer.h"
 #include "game/bosses/BossLaserGun.h"
-
-namespace engine {
-class Renderer;
-}
 
 class WingLaserGun : public BossLaserGun {
  public:
