@@ -15,7 +15,6 @@ TEST_F(BossFightTest, StageOneIsWonAgainstThePlaneBossAndTheRunGoesOnIntoStageTw
   PlaneManager* plane = PlaneManager::Instance();
   EXPECT_TRUE(plane->gameActive);
   EXPECT_FALSE(plane->bossTimePart);
-  Zorvik::health = 1 << 28;  // the fight is about the boss; the plane's own damage is tested elsewhere
 
   const int start = boss->healthStart;
   EXPECT_GT(start, 0);

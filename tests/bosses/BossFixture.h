@@ -36,6 +36,7 @@ class BossFightTest : public StageTest {
     EXPECT_TRUE(engine::Scenes::LoadImmediately(scene)) << scene;
     Step();
     Tap(ScreenOf("StartCircleHolder"));
+    Zorvik::health = 1 << 28;  // the waves on the way do not end the run
     LevelGenerator* level = LevelGenerator::Instance();
     GameManager* game = GameManager::Instance();
     for (int f = 0; f < kMinute && !level->bossSummoned; ++f) {
