@@ -111,12 +111,13 @@ TEST_F(BossPartsTest, ADeadPartTakesNoMoreDamageAndCountsItsWaveOnce) {
   EXPECT_LE(stars, 20) << "one shower";
 }
 
-// Bursts by variant: the shot times of one turret, armed at 0 (first shot 1 s later).
+// Bursts by variant: the shot times of one turret, armed at 0 (first shot 1 s later). The call after
+// the last shot schedules the pause; the next burst starts with the first call after it.
 TEST_F(BossPartsTest, TurretsFireBurstsByVariant) {
   struct Case {
     int variant, burst;
     float gap, pauseAfterLast;
-  } cases[] = {{1, 5, 0.4f, 4.0f}, {3, 10, 0.2f, 2.6f}};
+  } cases[] = {{1, 5, 0.4f, 4.0f}, {3, 10, 0.2f, 2.8f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variant);
     FreshLaunch();
