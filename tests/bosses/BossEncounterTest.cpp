@@ -1,6 +1,7 @@
 // The encounter around the fight in the real stage scene: the dialog's lines and typing, the call
 // and arrival (also with the plane down), the app sent away during the introduction, and the
 // hand-over after the destruction.
+#include "engine/animation/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/bosses/DialogBoss.h"
