@@ -73,7 +73,8 @@ TEST_F(BossEncounterTest, TheTauntTypesAtItsPaceOrFastUnderAHeldTouch) {
     ASSERT_TRUE(StepUntil([&] { return box->IsPlaying("DialogDepartingBoss"); }, 60 * 10));
     const double took = Time::time - start;
     EXPECT_EQ(label->text.size(), n);
-    const double expected = held ? double(n - 1) / 60 + 1 : double(n - 1) * 0.05 + 1;
+    // The first letter's own pause was already running at its normal pace when the finger went down.
+    const double expected = held ? 0.05 + double(n - 1) / 60 + 1 : double(n) * 0.05 + 1;
     EXPECT_NEAR(took, expected, 3.0 / 60);
     EXPECT_EQ(DialogRiziv::dialogPressed, held);
     if (held) Release();
