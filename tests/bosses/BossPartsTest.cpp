@@ -140,6 +140,39 @@ TEST_F(BossPartsTest, TurretsFireBurstsByVariant) {
   }
 }
 
+// A part's shower: 10 to 20 stars (never 21), one every 0.1 s from the first at once, around the
+// point given and at the stars' depth; the point is read afresh for each star.
+TEST_F(BossPartsTest, ADelayedShowerLaysItsStarsATenthOfASecondApartAroundTheLatestPoint) {
+  auto* stars = World::CreateObject("BossStars")->AddComponent<BossStars>();
+  for (int shower = 0; shower < 8; ++shower) {
+    SCOPED_TRACE(shower);
+    World::Reset();
+    stars = World::CreateObject("BossStars")->AddComponent<BossStars>();
+    stars->spawnPosition = {10, 20, 0};
+    stars->GenerateCoins(10, 21);
+    std::vector<int> counts;
+    for (int f = 0; f < 60 * 3; ++f) {
+      if (f == 30) stars->spawnPosition = {-40, 100, 0};  // a second part falls
+      Step();
+      counts.push_back(Count("StarHolder"));
+    }
+    const int n = counts.back();
+    EXPECT_GE(n, 10);
+    EXPECT_LE(n, 20);
+    EXPECT_EQ(counts[0], 1) << "the first at once";
+    EXPECT_EQ(counts[5], 1);
+    EXPECT_EQ(counts[6], 2) << "the next a tenth of a second later";
+    for (SceneObject* r : World::Roots()) {
+      if (r->name != "StarHolder") continue;
+      const Vector3 p = r->Position();
+      EXPECT_FLOAT_EQ(p.z, -45);
+      const bool first = std::fabs(p.x - 10) <= 6 && std::fabs(p.y - 20) <= 6;
+      const bool second = std::fabs(p.x + 40) <= 6 && std::fabs(p.y - 100) <= 6;
+      EXPECT_TRUE(first || second) << p.x << "," << p.y;
+    }
+  }
+}
+
 TEST_F(BossPartsTest, TheTurretBulletAimsAtThePlayerAndIsRemovedFarOutsideTheView) {
   SmallWingTurretBullet aim;
   SmallWingTurretBullet::speed = 10;
