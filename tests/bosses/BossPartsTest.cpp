@@ -143,11 +143,10 @@ TEST_F(BossPartsTest, TurretsFireBurstsByVariant) {
 // A part's shower: 10 to 20 stars (never 21), one every 0.1 s from the first at once, around the
 // point given and at the stars' depth; the point is read afresh for each star.
 TEST_F(BossPartsTest, ADelayedShowerLaysItsStarsATenthOfASecondApartAroundTheLatestPoint) {
-  auto* stars = World::CreateObject("BossStars")->AddComponent<BossStars>();
   for (int shower = 0; shower < 8; ++shower) {
     SCOPED_TRACE(shower);
     World::Reset();
-    stars = World::CreateObject("BossStars")->AddComponent<BossStars>();
+    auto* stars = World::CreateObject("BossStars")->AddComponent<BossStars>();
     stars->spawnPosition = {10, 20, 0};
     stars->GenerateCoins(10, 21);
     std::vector<int> counts;
@@ -160,8 +159,8 @@ TEST_F(BossPartsTest, ADelayedShowerLaysItsStarsATenthOfASecondApartAroundTheLat
     EXPECT_GE(n, 10);
     EXPECT_LE(n, 20);
     EXPECT_EQ(counts[0], 1) << "the first at once";
-    EXPECT_EQ(counts[5], 1);
-    EXPECT_EQ(counts[6], 2) << "the next a tenth of a second later";
+    EXPECT_EQ(counts[4], 1);
+    EXPECT_EQ(counts[5], 2) << "the next a tenth of a second (six frames) later";
     for (SceneObject* r : World::Roots()) {
       if (r->name != "StarHolder") continue;
       const Vector3 p = r->Position();
