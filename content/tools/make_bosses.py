@@ -244,11 +244,11 @@ def laser_gun(side, big, wave2):
             obj("Normal", children=[obj("PlaneEngine", components=[sprite("BossEnginePanel", [1.1, 1.6], STEEL, PART_SORT)]),
                                     flash("EngineHit", [1.1, 1.6])]),
             obj("Damaged", active=False, children=[
-                obj("PlaneEngineDamaged", components=[sprite("BossEngineDamagedPanel", [1.1, 1.6], STEEL, PART_SORT)])]),
+                obj("PlaneEngineDamaged", components=[sprite("BossEngineDamagedPanel", [1.1, 1.6], DAMAGED, PART_SORT + 1)])]),
             obj("LaserGunRoot", [0, -0.9, -0.1], children=[
                 obj("LaserGun", layer=BOSS_PART_LAYER, components=[
                     comp, {"type": "BoxCollider2D", "enabled": False, "size": [1, 1.4]}],
-                    children=[obj("Barrel", components=[sprite("BossEngineCannon", [0.7, 1.3], None, PART_SORT + 1)]),
+                    children=[obj("Barrel", components=[sprite("BossEngineCannon", [0.7, 1.3], [0.55, 0.9, 1, 1], PART_SORT + 1)]),
                               flash("LaserGunHit", [1, 1.4])]),
                 obj("LaserHolder", [0, -0.6, 0], components=[
                     {"type": "Animation", "clip": "Boss/LaserGunFire", "playAutomatically": False},
@@ -312,7 +312,7 @@ def tail_gun():
         {"type": "FireLaserEvent", "Laser": ref(base + "/Laser")}], children=[
         obj("Normal", children=[obj("TailGun", layer=BOSS_PART_LAYER, components=[
             comp, {"type": "BoxCollider2D", "enabled": False, "size": [1.2, 1.4]}],
-            children=[obj("Barrel", components=[sprite("BossTailCannon", [0.9, 1.4], None, PART_SORT)]),
+            children=[obj("Barrel", components=[sprite("BossTailCannon", [0.9, 1.4], [0.55, 0.9, 1, 1], PART_SORT)]),
                       flash("TailGunHit", [1.2, 1.4])])]),
         obj("TailGunDamaged", [0, 0, -0.1], [sprite("BossDamagedPanel", [1.2, 1.2], DAMAGED, PART_SORT, enabled=False)]),
         explosion(),
@@ -335,7 +335,7 @@ def main_gun():
              "bodyDamaged": ref(gun + "/BodyDamaged")},
             {"type": "MainGunFireEvent", "mainGunWeapon": ref(gun + "/MainGunWeapon")},
             {"type": "BoxCollider2D", "enabled": False, "size": [1.6, 2.2]}],
-            children=[obj("BodyNormal", components=[sprite("BossMainGunBarrel", [1.4, 2.4], None, PART_SORT)]),
+            children=[obj("BodyNormal", components=[sprite("BossMainGunCannon", [1.4, 2.4], [1, 0.75, 0.55, 1], PART_SORT)]),
                       obj("BodyDamaged", active=False, components=[sprite("BossDamagedPanel", [1.4, 2], DAMAGED, PART_SORT)]),
                       flash("MainGunHit", [1.6, 2.4]),
                       obj("MainGunWeapon", active=False, components=[
