@@ -2,6 +2,7 @@
 // main-gun level, waves armed in list order 0.75 s apart, bursts by variant, a part that dies once,
 // the turret bullet's aim and removal, and the template checks.
 #include "engine/LoadContext.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/bosses/BossStars.h"
 #include "game/bosses/MainGun.h"
 #include "game/bosses/SmallWingTurret.h"
@@ -56,6 +57,33 @@ TEST_F(BossPartsTest, PartHitPointsGainTheBonusOfStageAndMainGunLevel) {
     EXPECT_EQ(boss.healthStart, boss.health);
     EXPECT_EQ(Part(boss, 0).health, boss.smallWingTurretHealth) << "the parts take the raised values";
     EXPECT_EQ(Part(boss, 7).health, boss.mainGunHealth);
+  }
+}
+
+// From stage 10 the plane is repainted once in a colour of its palette: all eighteen sprites, the
+// damaged looks included. Before, it keeps the template's colours.
+TEST_F(BossPartsTest, FromStageTenThePlaneIsRepaintedInOneColourOfItsPalette) {
+  const char* painted[] = {"PlaneBodyHolder/PlaneBody", "PlaneBodyHolder/PlaneBodyDamaged",
+                           "PlaneWingLeftHolder/PlaneWing", "PlaneWingRightHolder/PlaneWingDamaged",
+                           "PlaneWingLeftHolder/PlaneEngineLaserGunSmallLeft/AnimationHolder/Damaged/PlaneEngineDamaged",
+                           "PlaneWingRightHolder/PlaneEngineLaserGunBigRight/AnimationHolder/Normal/PlaneEngine",
+                           "PlaneWingSmallLeftHolder/Normal/PlaneWingSmall",
+                           "PlaneWingSmallRightHolder/Damaged/PlaneWingDamaged"};
+  auto colourOf = [](const BossPlane& boss, const char* path) {
+    SceneObject* o = boss.Object()->FindChild(std::string("AnimationHolder/") + path);
+    EXPECT_NE(o, nullptr) << path;
+    return o ? o->GetComponent<SpriteRenderer>()->color : Color{};
+  };
+  for (int stage : {9, 10, 12}) {
+    SCOPED_TRACE(stage);
+    FreshLaunch();
+    BossPlane& boss = MakePlane(3, stage);
+    const Color first = colourOf(boss, painted[0]);
+    bool inPalette = false;
+    for (const Color& c : boss.bossColors) inPalette = inPalette || c == first;
+    EXPECT_EQ(inPalette, stage >= 10);
+    if (stage >= 10)
+      for (const char* path : painted) EXPECT_EQ(colourOf(boss, path), first) << path;
   }
 }
 
