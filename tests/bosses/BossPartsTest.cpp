@@ -2,6 +2,8 @@
 // main-gun level, waves armed in list order 0.75 s apart, bursts by variant, a part that dies once,
 // the turret bullet's aim and removal, and the template checks.
 #include "engine/LoadContext.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/bosses/Boss.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/bosses/BossStars.h"
 #include "game/bosses/MainGun.h"
@@ -254,6 +256,42 @@ TEST_F(BossPartsTest, BadTemplatesAreContentErrorsNamingTheField) {
     }
     World::Reset();
   }
+}
+
+}  // namespace
+
+namespace {
+
+using SinglePoolBossTest = BossFightTest;
+
+// 400 hit points at 5 a main-gun bullet: 80 hits empty the bar and leave it standing, the 81st
+// ends it (and that bullet flies on); other tags do nothing.
+TEST_F(SinglePoolBossTest, TheSimpleBodyTakesEightyMainGunHitsAndFallsOnTheNext) {
+  SceneObject* body = World::CreateObject("Boss");
+  auto* boss = body->AddComponent<Boss>();
+  SceneObject* bar = World::CreateObject("HealthBar", body);
+  World::CreateObject("BossHit", body);
+  SceneObject* bullet = World::CreateObject("Bullet");
+  auto* col = bullet->AddComponent<BoxCollider2D>();
+  SceneObject* wing = World::CreateObject("Wing");
+  wing->tag = "WingBullet";
+  auto* wingCol = wing->AddComponent<BoxCollider2D>();
+  Step();
+  boss->OnTriggerEnter(*wingCol);
+  EXPECT_EQ(boss->health, 400);
+  bullet->tag = "PlayerBullet";
+  for (int i = 0; i < 80; ++i) {
+    bullet->SetActive(true);
+    boss->OnTriggerEnter(*col);
+    EXPECT_FALSE(bullet->ActiveSelf());
+  }
+  EXPECT_EQ(boss->health, 0);
+  EXPECT_NEAR(bar->LocalScale().x, 0, 1e-4);
+  EXPECT_TRUE(body->ActiveSelf());
+  bullet->SetActive(true);
+  boss->OnTriggerEnter(*col);
+  EXPECT_FALSE(body->ActiveSelf());
+  EXPECT_TRUE(bullet->ActiveSelf());
 }
 
 }  // namespace
