@@ -1,6 +1,7 @@
 // The plane boss's vehicle and parts on a template copy of their own: hit points by stage and
 // main-gun level, waves armed in list order 0.75 s apart, bursts by variant, a part that dies once,
 // the turret bullet's aim and removal, and the template checks.
+#include "engine/ComponentTypes.h"
 #include "engine/LoadContext.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/bosses/Boss.h"
