@@ -224,14 +224,14 @@ TEST_F(BossPartsTest, TheTurretBulletAimsAtThePlayerAndIsRemovedFarOutsideTheVie
   camera->orthographicSize = 15;
   camera->main = true;
   cam->SetPosition({0, 0, -30});
-  SceneObject* shot = World::CreateObject("Shot");
+  Ref<SceneObject> shot = World::CreateObject("Shot");
   auto* bullet = shot->AddComponent<SmallWingTurretBullet>();
   Step();
   bullet->available = false;
   bullet->direction = {1, 0, 0};
   bullet->actualSpeed = 30;
   Step(60);
-  EXPECT_TRUE(shot->Destroyed() || World::Find("Shot") == nullptr) << "gone after flying 30 units sideways";
+  EXPECT_FALSE(shot) << "gone after flying 30 units sideways";
 }
 
 TEST_F(BossPartsTest, BadTemplatesAreContentErrorsNamingTheField) {
