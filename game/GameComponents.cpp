@@ -6,10 +6,25 @@
 #include "game/audio_text/LanguageManager.h"
 #include "game/audio_text/SoundManager.h"
 #include "game/audio_text/SoundManager_ComicScene.h"
+#include "game/bosses/Boss.h"
+#include "game/bosses/BossInterfaceArrivalAnimEvent.h"
 #include "game/bosses/BossPlane.h"
+#include "game/bosses/BossReady.h"
 #include "game/bosses/BossShip.h"
 #include "game/bosses/BossTank.h"
+#include "game/bosses/BossStars.h"
+#include "game/bosses/DialogBoss.h"
 #include "game/bosses/DialogRiziv.h"
+#include "game/bosses/StartBossDialogAnimEvent.h"
+#include "game/bosses/SmallWingTurret.h"
+#include "game/bosses/WingTurret.h"
+#include "game/bosses/TailGun.h"
+#include "game/bosses/WingLaserGun.h"
+#include "game/bosses/SmallWingTurretBullet.h"
+#include "game/bosses/FireLaserEvent.h"
+#include "game/bosses/MainGun.h"
+#include "game/bosses/MainGunFireEvent.h"
+#include "game/bosses/StartRizivDialogAnimEvent.h"
 #include "game/bosses/SummonBossAnimEvent.h"
 #include "game/level/AnimatedTexture.h"
 #include "game/level/Enemy.h"
@@ -99,7 +114,25 @@ void RegisterGameComponents() {
   ComponentTypes::Register<BossShip>("BossShip");
   ComponentTypes::Register<BossTank>("BossTank");
   ComponentTypes::Register<SummonBossAnimEvent>("SummonBossAnimEvent");
+  ComponentTypes::Register<BossStars>("BossStars");
+  ComponentTypes::Register<BossInterfaceArrivalAnimEvent>("BossInterfaceArrivalAnimEvent");
+  ComponentTypes::Register<BossReady>("BossReady");
+  ComponentTypes::Register<Boss>("Boss");
+  ComponentTypes::Register<DialogBoss>("DialogBoss");
+  ComponentTypes::Register<DialogRiziv>("DialogRiziv");
+  ComponentTypes::Register<StartBossDialogAnimEvent>("StartBossDialogAnimEvent");
+  ComponentTypes::Register<StartRizivDialogAnimEvent>("StartRizivDialogAnimEvent");
+  ComponentTypes::Register<SmallWingTurret>("SmallWingTurret");
+  ComponentTypes::Register<WingTurret>("WingTurret");
+  ComponentTypes::Register<TailGun>("TailGun");
+  ComponentTypes::Register<WingLaserGun>("WingLaserGun");
+  ComponentTypes::Register<SmallWingTurretBullet>("SmallWingTurretBullet");
+  ComponentTypes::Register<FireLaserEvent>("FireLaserEvent");
+  ComponentTypes::Register<MainGun>("MainGun");
+  ComponentTypes::Register<MainGunFireEvent>("MainGunFireEvent");
   engine::AppStatics::Add(&DialogRiziv::ResetStatics);
+  engine::AppStatics::Add(&SmallWingTurretBullet::ResetStatics);
+  engine::AppStatics::Add(&DialogBoss::ResetStatics);
   ComponentTypes::Register<MenuManager>("MenuManager");
   ComponentTypes::Register<Menu>("Menu");
   ComponentTypes::Register<TitleGUI>("TitleGUI");

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the seven stage scenes (scenes/<Biome>.json) and the nine boss
-templates (templates/Boss/Boss<Type>HOLDER<variant>.json) from the tables below.
+"""Writes the seven stage scenes (scenes/<Biome>.json) from the tables below (the boss templates and
+the boss interface come from make_bosses.py).
 
 Every stage scene is the same stage template (the shared roots: sound, adverts, camera rig with the
-plane, interface with the boss banner, the stage-clear screen) plus a level generator whose children
+plane, interface with the boss banner, the boss dialogs and health bar, the reward-star shower, the
+stage-clear screen) plus a level generator whose children
 are the terrain pieces of one biome. Each piece is 30 units long (the height of the view); its origin
 is its near edge, "SnapObject" and "EndPos" sit at its far edge. Free pieces wait out of view to the
 left until the generator lays them.
@@ -72,15 +73,6 @@ STAGES = [
     ("Wasteland", 6, "Wasteland", {}, False, 0.01),
     ("DarkWoods", 7, "DarkWoods", {}, True, 0.02),
 ]
-
-# The bosses: type, the terrain kind its fight needs, its fight's scroll speed, its size by variant.
-BOSSES = [
-    ("Plane", -1, 3, [10, 11, 12]),
-    ("Ship", 2, 2, [11, 12, 13]),
-    ("Tank", 0, 2, [9, 10, 11]),
-]
-BOSS_MOVEMENT = {"Plane": "Boss/BossPlaneMovement1", "Ship": "Boss/BossPlaneMovement1", "Tank": "Boss/TankMovement"}
-
 
 def dumps(node, indent=0):
     """JSON with short lists of numbers and small objects kept on one line."""
@@ -157,7 +149,9 @@ def stage_scene(name, biome, word, renamed, bridges, scroll):
         {"template": "SoundManager"},
         {"template": "TitleGUI"},
         {"template": "Stage/CameraRig"},
-        {"template": "Stage/Interface", "children": [{"template": "Stage/BossTime"}]},
+        {"template": "Stage/Interface", "children": [{"template": "Stage/BossTime"}, {"template": "Stage/BossDialogs"},
+                                                      {"template": "Stage/BossHud"}]},
+        {"name": "BossStars", "components": [{"type": "BossStars"}]},
         {"template": "Stage/PlaneReferences"},
         {"template": "Stage/ShopAndClouds"},
         {"template": "Stage/StageClear"},
@@ -170,23 +164,6 @@ def stage_scene(name, biome, word, renamed, bridges, scroll):
     ]}
 
 
-def boss_template(kind, terrain, speed, size, variant):
-    return {
-        "name": "Boss%sHOLDER%d" % (kind, variant),
-        "components": [{"type": "Boss" + kind, "availableTerrainType": terrain, "bgMovingSpeed": speed, "bossLevel": variant}],
-        "children": [{
-            "name": "AnimationHolder",
-            "components": [{"type": "Animation", "clip": "Boss/BossArrival", "clips": [BOSS_MOVEMENT[kind]],
-                            "playAutomatically": False}],
-            "children": [
-                {"name": "Boss%sBody" % kind,
-                 "components": [{"type": "SpriteRenderer", "sprite": "Boss%s%d" % (kind, variant), "size": [size, size],
-                                 "sortingOrder": 12}]},
-            ],
-        }],
-    }
-
-
 def write(path, node):
     with open(os.path.join(ROOT, path), "w") as f:
         f.write(dumps(node) + "\n")
@@ -195,11 +172,6 @@ def write(path, node):
 def main():
     for name, biome, word, renamed, bridges, scroll in STAGES:
         write(os.path.join("scenes", name + ".json"), stage_scene(name, biome, word, renamed, bridges, scroll))
-    os.makedirs(os.path.join(ROOT, "templates", "Boss"), exist_ok=True)
-    for kind, terrain, speed, sizes in BOSSES:
-        for variant in (1, 2, 3):
-            write(os.path.join("templates", "Boss", "Boss%sHOLDER%d.json" % (kind, variant)),
-                  boss_template(kind, terrain, speed, sizes[variant - 1], variant))
 
 
 if __name__ == "__main__":

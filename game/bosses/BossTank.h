@@ -1,14 +1,24 @@
 #pragma once
-// The tank boss (stages 3, 6, 9, ...). For now the vehicle's share of the encounter: terrain
-// kind, arrival and keeping its height above the camera; its parts and waves come with the fight.
+// The tank boss (stages 3, 6, 9, ...). The shared vehicle with its own part fields and wave sizes;
+// its parts come with its own fight.
 #include "engine/ClassBuilderFwd.h"
 #include "game/bosses/BossVehicle.h"
 
 class BossTank : public BossVehicle {
  public:
+  int cannonHealth = 0;
+  int turretBottomHealth = 0;
+  int turretMiddleHealth = 0;
+  int turretTopHealth = 0;
+  int laserGunHealth = 0;
+  int mainGunHealth = 0;
+
   static void Describe(engine::ClassBuilder<BossTank>& c);
 
  protected:
   std::string_view MovementAnimation() const override { return "TankMovement"; }
   void StartMovementSound() override;
+  void StopMovementSound() override;
+  int PartFields(PartField* out) override;
+  WaveSizes WaveSizesOf(int level) const override;
 };

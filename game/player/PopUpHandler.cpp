@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio_text/SoundManager.h"
+#include "game/bosses/DialogRiziv.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/MoveBg.h"
 #include "game/menus/Menu.h"
@@ -195,6 +196,10 @@ void PopUpHandler::OnAppPause(bool paused) {
   if (!paused) return;
   LevelGenerator* level = LevelGenerator::Instance();
   if ((level && level->stageCleared) || Zorvik::health < 1 || progressQuit) return;
+  // The boss's introduction and destruction ignore the back key too: their pause would resume into
+  // a slow time that no touch can leave (a touch there only speeds up the dialog).
+  const PlaneManager* pm = PlaneManager::Instance();
+  if (bossDestroyed || (pm && pm->bossTimePart)) return;
   ShowPauseScreen();
 }
 
@@ -541,12 +546,14 @@ Task PopUpHandler::ResumeFromPause() {
   co_await NextFrame();
 }
 
-// The boss dialog's typing speed (the dialog's own flag) joins these with the boss dialogs.
+// The boss dialog's typing speed: fast and silent while the player holds a touch.
 void PopUpHandler::SpeedUpDialog() {
+  DialogRiziv::dialogPressed = true;
   if (PlaneManager* pm = PlaneManager::Instance()) pm->gameActive = false;
 }
 
 void PopUpHandler::NormalDialog() {
+  DialogRiziv::dialogPressed = false;
   if (PlaneManager* pm = PlaneManager::Instance()) pm->gameActive = true;
 }
 

@@ -1,0 +1,110 @@
+// The plane boss's fight: variant 3 (stage 7, every part kind: turrets, tail and wing laser guns,
+// the main gun), the player's guns at level 10, the finger held and sweeping under the boss. Every
+// frame from the first wave's arming to the main gun's death is timed, and its allocations counted.
+// Shots and reward stars are copies of templates (one allocation set per copy); the frames that made
+// no copy are counted on their own.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "bench/AllocationCounter.h"
+#include "engine/AppStatics.h"
+#include "engine/Content.h"
+#include "engine/Log.h"
+#include "engine/Scenes.h"
+#include "engine/Settings.h"
+#include "engine/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "game/GameComponents.h"
+#include "game/bosses/BossPlane.h"
+#include "game/level/LevelGenerator.h"
+#include "game/player/GameManager.h"
+#include "game/player/PlaneRecords.h"
+#include "game/player/PopUpHandler.h"
+#include "game/player/Zorvik.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void Step() {
+  Input::BeginFrame();
+  World::Step(kFrame);
+}
+
+void BM_PlaneBossFightFrame(benchmark::State& state) {
+  double frames = 0, totalMs = 0, worstMs = 0, allocs = 0, quietFrames = 0, quietAllocs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Log::Silence();
+    World::Reset();
+    RegisterGameComponents();
+    AppStatics::ResetAll();
+    Settings::UseMemoryOnly();
+    AudioSource::recordEvents = false;
+    Content::SetRoot(Content::DefaultRoot());
+    PlaneRecords::Sarma levels;
+    levels.mainGunLvl = levels.wingGunLvl = levels.sideGunLvl = 10;
+    PlaneRecords::WriteBoth(levels, PlaneRecords::Uzengije{});
+    LevelGenerator::SetUpContinuedRun(7);
+    Scenes::LoadImmediately("Woods");
+    Step();
+    Input::BeginFrame();
+    Input::SetPointerDown(Camera::Interface()->WorldToScreenPoint(World::Find("StartCircleHolder")->Position()).xy());
+    World::Step(kFrame);
+    Input::BeginFrame();
+    Input::SetPointerUp();
+    World::Step(kFrame);
+    Zorvik::health = 1 << 28;
+    LevelGenerator* level = LevelGenerator::Instance();
+    GameManager* game = GameManager::Instance();
+    auto* boss = level->currentBoss->GetComponent<BossPlane>();
+    while (!level->bossSummoned) {
+      game->speed = 30;
+      Step();
+    }
+    game->speed = 4;
+    while (!boss->bossCanMove) Step();
+    for (int f = 0; f < 120; ++f) Step();  // the arrival ends: wave 1 armed
+    Input::BeginFrame();
+    Input::SetPointerDown({270, 250});
+    World::Step(kFrame);
+    state.ResumeTiming();
+    PopUpHandler* popups = PopUpHandler::Instance();
+    for (int f = 0; f < 60 * 120 && !popups->bossDestroyed; ++f) {
+      const float x = 270 + 200 * std::sin(float(f) * kFrame * 0.9f);
+      const size_t objects = World::ObjectCount();
+      AllocationCounter counter;
+      auto start = std::chrono::steady_clock::now();
+      Input::BeginFrame();
+      Input::SetPointerPosition({x, 250});
+      World::Step(kFrame);
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      const double n = double(counter.Count());
+      totalMs += ms;
+      worstMs = std::max(worstMs, ms);
+      allocs += n;
+      ++frames;
+      if (World::ObjectCount() <= objects) {
+        quietAllocs += n;
+        ++quietFrames;
+      }
+    }
+    state.counters["boss_destroyed"] = popups->bossDestroyed ? 1 : 0;
+  }
+  state.counters["fight_frames"] = frames / double(state.iterations());
+  state.counters["ms_per_fight_frame"] = totalMs / frames;
+  state.counters["worst_fight_frame_ms"] = worstMs;
+  state.counters["allocs_per_fight_frame"] = allocs / frames;
+  state.counters["allocs_per_frame_without_copies"] = quietFrames > 0 ? quietAllocs / quietFrames : 0;
+  World::Reset();
+}
+BENCHMARK(BM_PlaneBossFightFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// The plane boss's main gun, its last part. In waves 1 and 2 it cannot be hit and only peeks: every
+// `fireInterval` it comes out (its clip may fire the regular shot then) and withdraws 2 s later. In
+// wave 3 it stays out and fires the regular shot on a faster rhythm by the boss's level. Its death
+// ends the fight: stars, the damaged look, the plane made safe, and the vehicle's destruction.
+// While the player's plane has no health left it cannot die: further hits only flash it.
+#include "engine/ClassBuilderFwd.h"
+#include "engine/Handle.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Renderer.h"
+#include "game/bosses/BossPlanePart.h"
+
+class MainGunFireEvent;
+
+class MainGun : public BossPlanePart {
+ public:
+  static constexpr const char* kArrival = "MainGunArrivingAnimation";
+  static constexpr int kMinStars = 25, kMaxStars = 36;  // 25 to 35 stars
+  static constexpr float kWithdrawAfter = 2, kResetAfter = 2;
+  static constexpr float kDestroyBossAfter = 0.15f;
+  static constexpr float kThirdWaveFirstFire = 2;
+
+  engine::Ref<engine::Renderer> mainGunHit;
+  engine::Ref<engine::SceneObject> bodyNormal, bodyDamaged;
+  float initialFire = 17;
+  float fireInterval = 7;
+  engine::Ref<MainGunFireEvent> fireEvent;
+  bool alwaysVisible = false;
+  bool fired = false;
+  int regularDamage = 0;
+
+  static void Describe(engine::ClassBuilder<MainGun>& c);
+
+  void Start() override;
+
+  void FireAway();
+  void MainGunFire();
+  void MainGunInverse();
+  void ResetAnimation();
+  void CanFireAgainRegularAttack();
+  void DestroyBoss();
+
+  static float ThirdWaveInterval(int bossLevel);
+
+ protected:
+  int Wave() const override { return 3; }
+  bool Survives(int damage) const override;
+  void OnHit(int damage) override;
+  void OnDeath(int damage) override;
+  void CountDown() override {}  // its death ends the fight instead
+  void StopFiring() override;
+  void DeathLook() override;
+  void ShowHitFlash(bool on) override;
+
+ private:
+  engine::Animation* GunAnimation() const;
+};

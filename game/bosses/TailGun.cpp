@@ -1,0 +1,32 @@
+#include "game/bosses/TailGun.h"
+
+#include "engine/ComponentTypes.h"
+#include "engine/SceneObject.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Renderer.h"
+
+using namespace engine;
+
+void TailGun::Describe(ClassBuilder<TailGun>& c) {
+  DescribeLaserGun(c);
+  c.Field("shotAnimation", &TailGun::shotAnimation);
+  c.Field("tailGunHit", &TailGun::tailGunHit);
+  c.Field("tailGunBodyHit", &TailGun::tailGunBodyHit);
+  c.Field("damaged", &TailGun::damaged);
+}
+
+void TailGun::Start() {
+  BossLaserGun::Start();
+  const SceneObject* up = Object()->Parent();
+  up = up ? up->Parent() : nullptr;
+  shotAnimation = up ? up->GetComponent<Animation>() : nullptr;
+}
+
+Animation* TailGun::FiringAnimation() const { return shotAnimation.get(); }
+
+void TailGun::ShowHitFlash(bool on) {
+  Draw(tailGunHit, on);
+  Draw(tailGunBodyHit, on);
+}
+
+void TailGun::DeathLook() { Draw(damaged, true); }

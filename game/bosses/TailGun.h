@@ -1,0 +1,24 @@
+#pragma once
+// The plane boss's wave-1 laser gun in its tail. Its firing clip is on the holder two levels up.
+#include "engine/ClassBuilderFwd.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Renderer.h"
+#include "game/bosses/BossLaserGun.h"
+
+class TailGun : public BossLaserGun {
+ public:
+  engine::Ref<engine::Animation> shotAnimation;  // found at start, two levels up
+  engine::Ref<engine::Renderer> tailGunHit, tailGunBodyHit;
+  engine::Ref<engine::Renderer> damaged;
+
+  static void Describe(engine::ClassBuilder<TailGun>& c);
+
+  void Start() override;
+
+ protected:
+  int Wave() const override { return 1; }
+  int BaseHealth(const BossPlane& plane) const override { return plane.tailGunHealth; }
+  engine::Animation* FiringAnimation() const override;
+  void ShowHitFlash(bool on) override;
+  void DeathLook() override;
+};
