@@ -16,6 +16,8 @@ Paths under a boss root matter to the code: the repaint list of the plane reads
 import json
 import os
 
+import compact_json
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
 # type, terrain kind it needs, fight's scroll speed, body size by variant
@@ -111,23 +113,7 @@ SINGLE = {
 
 
 def dumps(node, indent=0):
-    """JSON with short lists of numbers and small objects kept on one line."""
-    pad = "  " * indent
-    if isinstance(node, dict):
-        simple = all(not isinstance(v, (dict, list)) or
-                     (isinstance(v, list) and all(isinstance(x, (int, float)) for x in v)) for v in node.values())
-        if simple and len(node) <= 8:
-            return "{" + ", ".join("%s: %s" % (json.dumps(k), dumps(v)) for k, v in node.items()) + "}"
-        items = ['%s  %s: %s' % (pad, json.dumps(k), dumps(v, indent + 1)) for k, v in node.items()]
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(node, list):
-        if all(isinstance(v, (int, float)) for v in node):
-            return "[" + ", ".join(json.dumps(v) for v in node) + "]"
-        if not node:
-            return "[]"
-        items = [pad + "  " + dumps(v, indent + 1) for v in node]
-        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-    return json.dumps(node)
+    return compact_json.dumps(node, indent, small=8)
 
 
 def write(path, node):

@@ -8,6 +8,8 @@ halves further apart. A pool's size is the number of bullets in it. Run from any
 import json
 import os
 
+import compact_json
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "templates", "Bullets")
 PARKED = [-35, 0, 0]  # a parked bullet's place in its pool, out of view
 LAUNCH_CLIP = "Bullets/BulletLaunch"
@@ -20,23 +22,7 @@ def r(x):
 
 
 def dumps(node, indent=0):
-    """JSON with short lists of numbers kept on one line."""
-    pad = "  " * indent
-    if isinstance(node, dict):
-        simple = all(not isinstance(v, (dict, list)) or
-                     (isinstance(v, list) and all(isinstance(x, (int, float)) for x in v)) for v in node.values())
-        if simple and len(node) <= 5:
-            return "{" + ", ".join("%s: %s" % (json.dumps(k), dumps(v)) for k, v in node.items()) + "}"
-        items = ['%s  %s: %s' % (pad, json.dumps(k), dumps(v, indent + 1)) for k, v in node.items()]
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(node, list):
-        if all(isinstance(v, (int, float)) for v in node):
-            return "[" + ", ".join(json.dumps(v) for v in node) + "]"
-        if not node:
-            return "[]"
-        items = [pad + "  " + dumps(v, indent + 1) for v in node]
-        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-    return json.dumps(node)
+    return compact_json.dumps(node, indent, small=5)
 
 
 def picture(name, sprite, tag, marker, streams, spacing, width, length, outwards=1):

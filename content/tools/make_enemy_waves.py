@@ -18,6 +18,8 @@ import json
 import math
 import os
 
+import compact_json
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TEMPLATES = os.path.join(ROOT, "templates")
 CLIPS = os.path.join(ROOT, "clips")
@@ -84,23 +86,7 @@ def r(x):
 
 
 def dumps(node, indent=0):
-    """JSON with short lists of numbers and small objects kept on one line."""
-    pad = "  " * indent
-    if isinstance(node, dict):
-        simple = all(not isinstance(v, (dict, list)) or
-                     (isinstance(v, list) and all(isinstance(x, (int, float)) for x in v)) for v in node.values())
-        if simple and len(node) <= 6:
-            return "{" + ", ".join("%s: %s" % (json.dumps(k), dumps(v)) for k, v in node.items()) + "}"
-        items = ['%s  %s: %s' % (pad, json.dumps(k), dumps(v, indent + 1)) for k, v in node.items()]
-        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(node, list):
-        if all(isinstance(v, (int, float)) for v in node):
-            return "[" + ", ".join(json.dumps(v) for v in node) + "]"
-        if not node:
-            return "[]"
-        items = [pad + "  " + dumps(v, indent + 1) for v in node]
-        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
-    return json.dumps(node)
+    return compact_json.dumps(node, indent, small=6)
 
 
 def write(folder, name, node):
