@@ -206,10 +206,8 @@ def main_menu():
         {"name": "BestScore", "position": [0, 300, 0], "children": [
             text("BestScoreLabel", "BEST SCORE", (0, 40), size=36),
             text("BestScoreText", "0", (0, -30), size=56)]},
-        button("ButtonPlay", "PLAY", (0, 0), [click("GUICamera/Canvas/MainMenu/AnimationHolder/ButtonPlay", "StartLoadingScreenAnimation",
-                                      component="PlayButton")], w=520, h=160,
-               size=64, sprite="", tint=(0.95, 0.7, 0.15), more=[{"type": "PlayButton"}]),
-        # PLAY starts a new run at stage 1 at once; the checkpoint menu comes between them later.
+        button("ButtonPlay", "PLAY", (0, 0), [click(PLAY_BUTTON, "PlayButtonPressed", component="PlayButton")],
+               w=520, h=160, size=64, sprite="", tint=(0.95, 0.7, 0.15), more=[play_button()]),
         button("ButtonShop", "HANGAR", (0, -220), [click(mm, "ShowMenuNamed", "ShopMenu", component="MenuManager")],
                sprite="", tint=(0.25, 0.65, 0.95),
                children=[{"name": "AnimationHolder", "position": [200, 50, 0], "components": [

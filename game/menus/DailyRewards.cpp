@@ -31,7 +31,8 @@ void SetText(const std::string& path, const std::string& s) {
 }
 std::string DayCard(int n) { return "Day" + std::to_string(n) + "Holder/AnimationHolder"; }
 Shop* TheShop() {
-  SceneObject* screen = World::Find("GUICamera/Canvas/ShopMenu");  // hidden, still there
+  SceneObject* canvas = World::Find("GUICamera/Canvas");
+  SceneObject* screen = canvas ? canvas->FindChild("ShopMenu") : nullptr;  // hidden, still there
   return screen ? screen->GetComponent<Shop>() : nullptr;
 }
 void SaveShop() {

@@ -228,7 +228,8 @@ bool PlayButton::Continue(Component& runner, int stage, int& minimal) {
   // The balance is spent and saved here; the label only counts towards it.
   const int before = Shop::stars;
   Shop::stars -= price;
-  SceneObject* screen = World::Find("GUICamera/Canvas/ShopMenu");  // hidden, still there
+  SceneObject* canvas = World::Find("GUICamera/Canvas");
+  SceneObject* screen = canvas ? canvas->FindChild("ShopMenu") : nullptr;  // hidden, still there
   if (Shop* shop = screen ? screen->GetComponent<Shop>() : nullptr) shop->SavePlaneState();
   runner.StartSequence("moneyCounter", MoneyCounter(before, Shop::stars, minimal));
   DisableAllEntries();
