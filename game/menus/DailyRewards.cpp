@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Inspector.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -48,6 +49,7 @@ void DailyRewards::Describe(ClassBuilder<DailyRewards>& c) {
   c.Op("SetActiveDay", &DailyRewards::SetActiveDay);
   c.Op("ShowDailyReward", &DailyRewards::ShowDailyReward);
   c.Op("CheckForRate", &DailyRewards::CheckForRate);
+  Inspector::AddStatics("DailyRewards", [] { return nlohmann::json{{"LevelReward", LevelReward}}; });
 }
 
 DailyRewards::Day DailyRewards::Decide(const DateTime& today, const DateTime& stamp) {
