@@ -1,9 +1,11 @@
 #include "app/Launcher.h"
 
+#include "engine/Clock.h"
 #include "engine/Content.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "game/GameComponents.h"
 #include "game/level/LevelGenerator.h"
 
@@ -21,6 +23,12 @@ AppConfig Launcher::Prepare(const Options& options) {
   }
   Settings::Open(options.dataDir);
   if (options.seed) Random::Seed(*options.seed);
+  if (options.now) {
+    // The clock starts where the flag says and runs on with the app's own time.
+    const DateTime start = *options.now;
+    const double at = Time::unscaledTime;
+    Clock::SetSource([start, at] { return start.AddSeconds((long long)(Time::unscaledTime - at)); });
+  }
   return config;
 }
 

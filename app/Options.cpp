@@ -52,6 +52,7 @@ const char* Options::Usage() {
          "  --stage N             start a run continued from stage N, as the menu's checkpoints do;\n"
          "                        the scene is drawn from the stage bag unless --scene names one\n"
          "  --seed N              seed of the game's random numbers\n"
+         "  --now \"MM/dd/yyyy HH:mm:ss\"  the local clock at the start (it then runs with the app)\n"
          "  --data-dir DIR        where the settings store lives\n"
          "  --content DIR         the content folder\n"
          "  --frames N            stop after N frames of 1/60 s (headless default: 600)\n"
@@ -114,6 +115,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
       if (!value()) return std::nullopt;
       if (!ParseNumber(v, n) || n < 1 || n > 100000) return bad("a stage number from 1 to 100000");
       o.stage = n;
+    } else if (flag == "--now") {
+      if (!value()) return std::nullopt;
+      o.now = engine::DateTime::FromText(v);
+      if (!o.now) return bad("a local date and time \"MM/dd/yyyy HH:mm:ss\"");
     } else if (flag == "--seed") {
       unsigned long long s;
       if (!value()) return std::nullopt;

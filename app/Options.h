@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Clock.h"
+
 struct Options {
   bool headless = false;
   bool help = false;
@@ -17,6 +19,7 @@ struct Options {
   std::optional<unsigned long long> seed;
   std::string scene;       // "" = the build list's first scene
   std::optional<int> stage;  // start a run continued from this stage (1 and up)
+  std::optional<engine::DateTime> now;  // the local clock at the start; it then runs with the game
   std::string dataDir;     // "" = the default data folder
   std::string contentDir;  // "" = the default content folder
   std::string screenshot;  // PNG written at the end of the run

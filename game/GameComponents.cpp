@@ -47,6 +47,8 @@
 #include "game/menus/LogoGlow.h"
 #include "game/menus/PlaneControlSettings.h"
 #include "game/menus/PlayButton.h"
+#include "game/menus/StartSceneFromCheckpoint.h"
+#include "game/menus/DailyRewards.h"
 #include "game/menus/ScrollShop.h"
 #include "game/menus/Shop.h"
 #include "game/menus/ShopNotificationClass.h"
@@ -142,6 +144,10 @@ void RegisterGameComponents() {
   ComponentTypes::Register<LogoGlow>("LogoGlow");
   ComponentTypes::Register<Shop>("Shop");
   ComponentTypes::Register<PlayButton>("PlayButton");
+  engine::AppStatics::Add(&PlayButton::ResetStatics);
+  ComponentTypes::Register<StartSceneFromCheckpoint>("StartSceneFromCheckpoint");
+  ComponentTypes::Register<DailyRewards>("DailyRewards");
+  engine::AppStatics::Add(&DailyRewards::ResetStatics);
   ComponentTypes::Register<ScrollShop>("ScrollShop");
   engine::AppStatics::Add(&ShopNotificationClass::ResetStatics);
   ComponentTypes::Register<Tut_DialogBossAndSensei>("Tut_DialogBossAndSensei");

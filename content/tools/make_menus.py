@@ -16,6 +16,15 @@ ROW_LABELS = {"MainGun": "MAIN GUN", "WingGun": "WING GUN", "SideGun": "SIDE GUN
 ROW_HEIGHT = 105
 # The explanation pictures the shop copies into its pop-up (rows 1 to 11).
 EXPLANATION_REFERENCES = SHOP_ROWS[1:]
+# The checkpoint menu: entry i (0 to 24) is stage i + 1, laid one row apart from the list's top;
+# entries from stage 26 on are made at run time from "CheckpointX" (placed by PlayButton).
+CHECKPOINT_ENTRIES = 25
+CHECKPOINT_ROW = 100      # cell height 90 + spacing 10
+CHECKPOINT_X = 284
+CHECKPOINT_PRICE_STEP = 200
+# The daily reward's six cards (the amounts are in DailyRewards).
+DAILY_CARDS = ["100", "200", "300", "400", "500", "1x"]
+WINDOW_HIDDEN_Y = -2400   # where the slide-in windows wait below the screen
 COMIC_PANELS = 4          # placeholder panels, shown one after another
 COMIC_PANEL_SECONDS = 2.5
 COMIC_CAPTIONS = ["The goblins raid the valley", "The panda's fighter waits in the hangar",
@@ -197,10 +206,8 @@ def main_menu():
         {"name": "BestScore", "position": [0, 300, 0], "children": [
             text("BestScoreLabel", "BEST SCORE", (0, 40), size=36),
             text("BestScoreText", "0", (0, -30), size=56)]},
-        button("ButtonPlay", "PLAY", (0, 0), [click("GUICamera/Canvas/MainMenu/AnimationHolder/ButtonPlay", "StartLoadingScreenAnimation",
-                                      component="PlayButton")], w=520, h=160,
-               size=64, sprite="", tint=(0.95, 0.7, 0.15), more=[{"type": "PlayButton"}]),
-        # PLAY starts a new run at stage 1 at once; the checkpoint menu comes between them later.
+        button("ButtonPlay", "PLAY", (0, 0), [click(PLAY_BUTTON, "PlayButtonPressed", component="PlayButton")],
+               w=520, h=160, size=64, sprite="", tint=(0.95, 0.7, 0.15), more=[play_button()]),
         button("ButtonShop", "HANGAR", (0, -220), [click(mm, "ShowMenuNamed", "ShopMenu", component="MenuManager")],
                sprite="", tint=(0.25, 0.65, 0.95),
                children=[{"name": "AnimationHolder", "position": [200, 50, 0], "components": [
@@ -214,6 +221,125 @@ def main_menu():
                [click(mm, "ShowMenuNamed", "SettingsMenu", component="MenuManager")], sprite="",
                tint=(0.45, 0.5, 0.55)),
     ], active=True)
+
+
+PLAY_BUTTON = "GUICamera/Canvas/MainMenu/AnimationHolder/ButtonPlay"
+CHECKPOINT_LIST = "GUICamera/Canvas/CheckpointHolder/AnimationHolder/CheckpointList"
+
+
+def play_button():
+    return {"type": "PlayButton", "checkpointStartPrice": CHECKPOINT_PRICE_STEP,
+            "gridLayout": {"ref": CHECKPOINT_LIST + "/Checkpoints"},
+            "scrollContent": {"ref": CHECKPOINT_LIST + "/Checkpoints"},
+            "scrollRect": {"ref": CHECKPOINT_LIST}}
+
+
+def slide_window(clips_prefix="Menu/"):
+    return {"type": "Animation", "playAutomatically": False,
+            "clips": [clips_prefix + "DailyRewardArrival", clips_prefix + "DailyRewardDeparting"]}
+
+
+def checkpoint_entry(i):
+    # Entry i is stage i + 1; locked entries are grey and not interactable until the best stage reaches them.
+    stage = i + 1
+    first = i == 0
+    action = (click(PLAY_BUTTON, "StartLoadingScreenAnimation", component="PlayButton") if first else
+              click(PLAY_BUTTON, "ContinueFromStage", stage, component="PlayButton"))
+    grey = (0.45, 0.45, 0.45)
+    node = image("Checkpoint%d" % stage, "Checkpoint", (CHECKPOINT_X, -50 - CHECKPOINT_ROW * i), 520, 90,
+                 color=None if first else grey,
+                 extra=[{"type": "Button", "interactable": first, "onClick": [action]}],
+                 children=[text("StageText", "STAGE %d" % stage, (-90, 0), 300, 80, 40,
+                                color=(1, 1, 1) if first else grey),
+                           text("PriceText", "FREE" if first else str(CHECKPOINT_PRICE_STEP * i), (150, 0), 180, 80, 36,
+                                color=(1, 0.85, 0.3), active=first),
+                           image("Lock", "LockSign", (210, 0), 60, 60, active=not first)])
+    return node
+
+
+def checkpoint_template():
+    node = checkpoint_entry(25)
+    node["name"] = "CheckpointX"
+    node["components"][1]["color"] = [1, 1, 1]
+    node["components"][2] = {"type": "Button", "onClick": [{"target": {"ref": ""}, "op": "ContinueFromStage",
+                                                            "component": "StartSceneFromCheckpoint"}]}
+    node["components"].append({"type": "StartSceneFromCheckpoint", "startingStage": 26})
+    node["children"][0]["components"][1]["color"] = [1, 1, 1]
+    node["children"][1]["active"] = True
+    node["children"][2]["active"] = False
+    del node["position"]
+    return node
+
+
+def checkpoint_menu():
+    entries = [checkpoint_entry(i) for i in range(CHECKPOINT_ENTRIES)]
+    content = {"name": "Checkpoints", "position": [-CHECKPOINT_X, 650, 0],
+               "components": [{"type": "RectTransform", "size": [2 * CHECKPOINT_X, 2550], "pivot": [0, 1]},
+                              {"type": "GridLayout", "cellSize": [520, 90], "spacing": [0, 10], "arrange": False}],
+               "children": entries}
+    return {"name": "CheckpointHolder", "children": [{
+        "name": "AnimationHolder", "position": [0, WINDOW_HIDDEN_Y, 0], "components": [slide_window()],
+        "children": [
+            image("CheckpointBackground", "CheckpointBackground", (0, 0), 1080, 1920, color=(0.12, 0.2, 0.18)),
+            text("CheckpointTitle", "CHOOSE A STAGE", (0, 760), size=56),
+            {"name": "StarsCheckpoint", "position": [250, 880, 0], "children": [{
+                "name": "AnimationHolder", "components": [{"type": "Animator", "controller": "Menu/HeaderShop"}],
+                "children": [{"name": "StarsNumber", "children": [
+                    image("StarIcon", "StarIcon", (-120, 0), 70, 70),
+                    text("StarsNumberCheckpointText", "0", (60, 0), 300, 80, 56, align=3)]}]}]},
+            button("ButtonCloseCheckpoints", "BACK", (-400, 880),
+                   [click(PLAY_BUTTON, "CloseCheckpointMenu", component="PlayButton")], w=220, h=100),
+            {"name": "CheckpointList", "position": [0, -80, 0],
+             "components": [rect(600, 1300), {"type": "ScrollRect", "content": {"ref": CHECKPOINT_LIST + "/Checkpoints"}}],
+             "children": [content]}]}]}
+
+
+def loading_curtain():
+    return {"name": "LoadingHolder", "children": [{
+        "name": "AnimationHolder", "position": [0, WINDOW_HIDDEN_Y, 0],
+        "components": [{"type": "Animation", "playAutomatically": False, "clips": ["Menu/LoadingArrival2New"]}],
+        "children": [image("LoadingCurtain", "LoadingCurtain", (0, 0), 1080, 1920, color=(0.05, 0.05, 0.08)),
+                     text("LoadingText", "LOADING", (0, 0), size=56)]}]}
+
+
+def daily_card(n):
+    x = [-330, 0, 330][(n - 1) % 3]
+    y = 350 if n <= 3 else -50
+    kids = [image("DailyRewardImage", "DailyRewardDay%d" % n, (0, 0), 300, 360, color=(0.45, 0.45, 0.45)),
+            text("DayText", "DAY %d" % n, (0, 130), 300, 70, 40)]
+    if n == 6:
+        kids.append(text("RewardText", "1x", (0, -120), 300, 70, 40))
+    else:
+        kids.append(text("AmountText", DAILY_CARDS[n - 1], (0, -120), 300, 70, 40))
+    return {"name": "Day%dHolder" % n, "position": [x, y, 0], "children": [{
+        "name": "AnimationHolder", "components": [{"type": "Animation", "clip": "Menu/DayCurrent",
+                                                   "playAutomatically": False}],
+        "children": kids}]}
+
+
+def daily_reward_window():
+    refs = [image(name, sprite, (0, 0), 120, 120, active=False)
+            for name, sprite in [("ReferenceStars", "StarIcon"), ("ReferenceBlades", "BladesIcon"),
+                                 ("ReferenceBomb", "BombIcon"), ("ReferenceLaser", "LaserIcon"),
+                                 ("ReferenceTesla", "TeslaIcon")]]
+    return {"name": "DailyRewardHolder", "components": [{"type": "DailyRewards"}], "children": [{
+        "name": "AnimationHolder", "position": [0, WINDOW_HIDDEN_Y, 0], "components": [slide_window()],
+        "children": [
+            image("DailyRewardBackground", "DailyRewardBackground", (0, 0), 1080, 1920, color=(0.2, 0.14, 0.3)),
+            text("DailyRewardTitle", "DAILY REWARD", (0, 760), size=60),
+            {"name": "StarsDaily", "position": [250, 880, 0], "children": [
+                image("StarIcon", "StarIcon", (-120, 0), 70, 70),
+                text("StarsNumberText", "0", (60, 0), 300, 80, 56, align=3)]},
+            *[daily_card(n) for n in range(1, 7)],
+            {"name": "PowerUpCollect", "position": [0, -450, 0], "children": [{
+                "name": "AnimationHolder", "components": [{"type": "Animation", "clip": "Menu/PowerUpCollect",
+                                                           "playAutomatically": False}],
+                "children": [image("PowerUp", "StarIcon", (-100, 0), 140, 140),
+                             text("SixDayCountText", "", (100, 0), 220, 80, 48)]}]},
+            *refs,
+            button("ButtonCollect", "COLLECT", (0, -700),
+                   [click("GUICamera/Canvas/DailyRewardHolder", "Collect", component="DailyRewards")],
+                   w=460, h=140, sprite="", tint=(0.3, 0.8, 0.4))]}]}
 
 
 def free_coins_menu():
@@ -273,7 +399,8 @@ def menu_scene():
     canvas = [[{"type": "MenuManager", "CurrentMenu": {"ref": "GUICamera/Canvas/MainMenu"},
                 "EmptyMenu": {"ref": "GUICamera/Canvas/EmptyMenu"}},
                {"type": "PlaneControlSettings"}], [
-        main_menu(), shop_menu(), free_coins_menu(), settings_menu(), menu("EmptyMenu", []), sensei_box()]]
+        main_menu(), shop_menu(), free_coins_menu(), settings_menu(), menu("EmptyMenu", []), sensei_box(),
+        checkpoint_menu(), daily_reward_window(), loading_curtain()]]
     # The settings screen's component reads its buttons when created: it sits on the canvas, which
     # is active at load; its screen hides itself.
     return {"objects": [main_camera((0.1, 0.14, 0.28))] + persistent() + [gui(canvas)]}
@@ -347,6 +474,17 @@ def clips():
     out["animators/Menu/HeaderShop"] = {"states": [{"name": "Idle", "clip": "Menu/HangarIdle"},
                                                    {"name": "HangarNoStars", "clip": "Menu/HangarNoStars"}],
                                         "default": "Idle"}
+    def slide(name, y0, y1):
+        out["clips/Menu/" + name] = {"length": 0.3, "wrap": "clampForever", "tracks": [
+            {"property": "position.y", "keys": [{"time": 0, "value": y0}, {"time": 0.3, "value": y1}]}]}
+    slide("DailyRewardArrival", WINDOW_HIDDEN_Y, 0)
+    slide("DailyRewardDeparting", 0, WINDOW_HIDDEN_Y)
+    slide("LoadingArrival2New", WINDOW_HIDDEN_Y, 0)
+    out["clips/Menu/DayCurrent"] = {"length": 0.8, "wrap": "loop", "tracks": [
+        {"property": "scale", "keys": [{"time": 0, "value": [1, 1]}, {"time": 0.4, "value": [1.08, 1.08]},
+                                       {"time": 0.8, "value": [1, 1]}]}]}
+    out["clips/Menu/PowerUpCollect"] = {"length": 0.5, "tracks": [
+        {"property": "scale", "keys": [{"time": 0, "value": [0.2, 0.2]}, {"time": 0.5, "value": [1, 1]}]}]}
     return out
 
 
@@ -362,6 +500,7 @@ def main():
     write("scenes/SplashScene", splash_scene())
     write("scenes/MainScene", menu_scene())
     write("scenes/ComicScene", comic_scene())
+    write("templates/CheckpointX", checkpoint_template())
     for rel, data in clips().items():
         write(rel, data)
     build = os.path.join(ROOT, "build.json")

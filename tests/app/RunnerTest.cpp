@@ -1,5 +1,7 @@
 // The zorvik program as a player or a test harness meets it: flags, the headless report, scene dumps,
 // input scripts, screenshots and the one-line errors.
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "AppFixture.h"
@@ -235,12 +237,41 @@ TEST_F(RunnerQuitTest, AnOutputThatCannotBeWrittenStillEndsThroughTheQuitPath) {
       << "the final flush ran";
 }
 
+// Visits of the menu on set days, one store: the daily reward follows the clock across a month end,
+// pays nothing for a clock turned back, and the clock runs on with the game (past midnight here).
+TEST(RunnerTest, TheNowFlagSetsTheClockForTheDailyReward) {
+  const std::string data = Program::File("now_data");
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  struct Visit {
+    const char* now;
+    int levelReward;
+  };
+  const Visit visits[] = {{"01/30/2027 20:00:00", 0}, {"01/31/2027 09:00:00", 1}, {"02/01/2027 23:59:59", 2},
+                          {"01/20/2027 10:00:00", 2}};
+  for (const Visit& v : visits) {
+    SCOPED_TRACE(v.now);
+    Program r = Program::Zorvik("--headless --data-dir '" + data + "' --now '" + v.now +
+                                "' --scene MainScene --seconds 2 --dump - --dump-at 60");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(json::parse(r.out)["dumps"][0]["statics"]["DailyRewards"]["LevelReward"], v.levelReward);
+  }
+  Program r = Program::Zorvik("--headless --data-dir '" + data + "' --now '02/01/2027 23:59:59' --scene MainScene --seconds 2");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(Program::Slurp(data + "/settings.json").find("\"02/02/2027 00:00:01\""), std::string::npos)
+      << "stamped on quit, two seconds after the start";
+
+  Program bad = Program::Zorvik("--headless --now '2027-02-01 10:00'");
+  EXPECT_NE(bad.code, 0);
+  EXPECT_NE(bad.err.find("--now"), std::string::npos) << bad.err;
+}
+
 TEST(RunnerTest, HelpListsTheFlags) {
   Program r = Program::Zorvik("--help");
   ASSERT_EQ(r.code, 0);
   for (const char* flag : {"--headless", "--frames", "--seconds", "--seed", "--input", "--report", "--dump",
                            "--dump-at", "--screenshot", "--scene", "--data-dir", "--windowed", "--fullscreen",
-                           "--stage", "tap <object path>", "pause", "resume"})
+                           "--stage", "--now", "tap <object path>", "pause", "resume"})
     EXPECT_NE(r.out.find(flag), std::string::npos) << flag;
 }
 

@@ -60,7 +60,9 @@ TEST_F(MenusTest, AFreshStoreGoesSplashComicMenuThenBuysAnUpgradeAndStartsARunAt
   Back();  // back to the main menu
   EXPECT_EQ(CurrentScreen(), "MainMenu");
   StepSeconds(5);  // the sensei's box leaves
-  ASSERT_TRUE(Tap("ButtonPlay"));
+  ASSERT_TRUE(Tap("ButtonPlay"));  // the checkpoint menu slides in; its first entry is the new run
+  StepSeconds(0.4f);
+  ASSERT_TRUE(Tap("Checkpoints/Checkpoint1"));
   StepSeconds(2.1f);
   EXPECT_EQ(Scenes::ActiveIndex(), 1);
   EXPECT_EQ(LevelGenerator::currentStage, 1);
