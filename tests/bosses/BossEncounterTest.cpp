@@ -47,7 +47,9 @@ TEST_F(BossEncounterTest, EachStageTypesItsOwnTauntAndTheAnswerOfTheSameVersion)
       EXPECT_EQ(boss->bossDialogStage4[2], "Dezizeru: Dezizeru hurt panda! Prepare for pain! Waaargh!");
       EXPECT_EQ(riziv->rizivDialogStage4[2], "Veduvaz: Hohoho, Dezizeru...You have a...beautiful name, man.");
     }
-    if (stage == 6) EXPECT_EQ(riziv->message, riziv->rizivDialogStage6);
+    if (stage == 6) {
+      EXPECT_EQ(riziv->message, riziv->rizivDialogStage6);
+    }
     if (stage >= 10) {
       EXPECT_EQ(boss->message, name + ": Do you know who is I? " + name + " smash you in pieces!!! Waaargh!");
       EXPECT_EQ(riziv->message, "Veduvaz: Less talking, more fighting! I'll show you my strength on the battlefield!");
@@ -89,7 +91,7 @@ TEST_F(BossEncounterTest, ThePlaneDownDuringTheIntroductionGetsNoPlayBackAndTheB
   // Down while the boss eases the scroll: the plane's slow stop pulls the same speed to 0.
   Zorvik* zorvik = Zorvik::Instance();
   Zorvik::health = 0;
-  zorvik->StartSequence("MoveCameraSlowly", Arg{0.0f});
+  ASSERT_TRUE(zorvik->StartSequence("MoveCameraSlowly", Arg{0.0f}));
   ASSERT_TRUE(StepUntil([&] { return boss->bossCanMove; }, 60 * 5)) << "the easing ends";
   PlaneManager* plane = PlaneManager::Instance();
   EXPECT_FALSE(plane->gameActive);

@@ -85,8 +85,9 @@ TEST_F(BossPartsTest, FromStageTenThePlaneIsRepaintedInOneColourOfItsPalette) {
     bool inPalette = false;
     for (const Color& c : boss.bossColors) inPalette = inPalette || c == first;
     EXPECT_EQ(inPalette, stage >= 10);
-    if (stage >= 10)
+    if (stage >= 10) {
       for (const char* path : painted) EXPECT_EQ(colourOf(boss, path), first) << path;
+    }
   }
 }
 
