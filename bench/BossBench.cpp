@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FreshGame.h"
 #include "engine/AppStatics.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
@@ -42,13 +43,7 @@ void BM_PlaneBossFightFrame(benchmark::State& state) {
   double frames = 0, totalMs = 0, worstMs = 0, allocs = 0, quietFrames = 0, quietAllocs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    Log::Silence();
-    World::Reset();
-    RegisterGameComponents();
-    AppStatics::ResetAll();
-    Settings::UseMemoryOnly();
-    AudioSource::recordEvents = false;
-    Content::SetRoot(Content::DefaultRoot());
+    FreshGame();
     PlaneRecords::Sarma levels;
     levels.mainGunLvl = levels.wingGunLvl = levels.sideGunLvl = 10;
     PlaneRecords::WriteBoth(levels, PlaneRecords::Uzengije{});

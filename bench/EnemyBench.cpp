@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FreshGame.h"
 #include "engine/AppStatics.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
@@ -40,13 +41,7 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 void OpenRange() {
-  Log::Silence();
-  World::Reset();
-  RegisterGameComponents();
-  AppStatics::ResetAll();
-  Settings::UseMemoryOnly();
-  AudioSource::recordEvents = false;
-  Content::SetRoot(Content::DefaultRoot());
+  FreshGame();
   Scenes::LoadImmediately("TestRange");
   Input::BeginFrame();
   World::Step(kFrame);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FreshGame.h"
 #include "engine/AppStatics.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
@@ -31,13 +32,7 @@ constexpr int kCycle = 240;    // frames: press, circle for 200 frames, lift, 40
 constexpr int kLiftAt = 200;
 
 void OpenStageWithEveryGunAtTen() {
-  Log::Silence();
-  World::Reset();
-  RegisterGameComponents();
-  AppStatics::ResetAll();
-  Settings::UseMemoryOnly();
-  AudioSource::recordEvents = false;  // the test record copies each clip name
-  Content::SetRoot(Content::DefaultRoot());
+  FreshGame();
   PlaneRecords::Sarma levels;
   levels.mainGunLvl = levels.wingGunLvl = levels.sideGunLvl = 10;
   PlaneRecords::WriteBoth(levels, PlaneRecords::Uzengije{});

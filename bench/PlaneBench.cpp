@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FreshGame.h"
 #include "engine/AppStatics.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Content.h"
@@ -46,13 +47,7 @@ struct Range {
 };
 
 Range OpenRange() {
-  Log::Silence();
-  World::Reset();
-  RegisterGameComponents();
-  AppStatics::ResetAll();
-  Settings::UseMemoryOnly();
-  AudioSource::recordEvents = false;
-  Content::SetRoot(Content::DefaultRoot());
+  FreshGame();
   Scenes::LoadImmediately("TestRange");
   Input::BeginFrame();
   World::Step(kFrame);

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FreshGame.h"
 #include "engine/AppStatics.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
@@ -29,16 +30,6 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 const char* const kStageScenes[] = {"Woods", "Ice", "Lava", "Sea", "Tropic", "Wasteland", "DarkWoods"};
 
-void FreshApp() {
-  Log::Silence();
-  World::Reset();
-  RegisterGameComponents();
-  AppStatics::ResetAll();
-  Settings::UseMemoryOnly();
-  AudioSource::recordEvents = false;
-  Content::SetRoot(Content::DefaultRoot());
-}
-
 void Step() {
   Input::BeginFrame();
   World::Step(kFrame);
@@ -46,7 +37,7 @@ void Step() {
 
 // Every stage scene in turn, each opened many times; the files are read once and kept, as in play.
 void BM_OpenStageScene(benchmark::State& state) {
-  FreshApp();
+  FreshGame();
   Content::ClearCache();
   double coldMs = 0;  // the first open of each scene also reads and parses its files
   for (const char* scene : kStageScenes) {
@@ -82,7 +73,7 @@ void BM_FlyingWithTheTerrainStream(benchmark::State& state) {
   double streamFrames = 0, streamAllocs = 0, fightFrames = 0, fightAllocs = 0, fightMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    FreshApp();
+    FreshGame();
     LevelGenerator::SetUpContinuedRun(2);
     Scenes::LoadImmediately("Woods");
     Step();

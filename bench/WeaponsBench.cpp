@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/FreshGame.h"
 #include "engine/AppStatics.h"
 #include "engine/Content.h"
 #include "engine/Log.h"
@@ -27,13 +28,7 @@ void Frame() {
 }
 
 PlaneManager& OpenStageAndStart() {
-  Log::Silence();
-  World::Reset();
-  RegisterGameComponents();
-  AppStatics::ResetAll();
-  Settings::UseMemoryOnly();
-  AudioSource::recordEvents = false;  // the test record copies each clip name
-  Content::SetRoot(Content::DefaultRoot());
+  FreshGame();
   Scenes::LoadImmediately("Woods");
   Frame();
   SceneObject* circle = World::Find("StartCircleHolder");
