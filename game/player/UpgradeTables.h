@@ -3,6 +3,7 @@
 // They are tuning data, read once from content/data/UpgradeTables.json (an object with one list per
 // table, named as the members below). Level 0 of armor, the wing and side guns and the special
 // weapons is "not bought" and holds 0.
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -25,6 +26,12 @@ class UpgradeTables {
   Table<int> laserDamageValues{};
   Table<int> teslaDamageValues{};
   Table<int> bladesDamageValues{};
+
+  // The entry for an upgrade level; a level outside 0 to 10 reads as the nearest one.
+  template <class T>
+  static T At(const Table<T>& table, int level) {
+    return table[size_t(std::clamp(level, 0, kLevels - 1))];
+  }
 
   // The content file, relative to the content root.
   static constexpr const char* kResource = "data/UpgradeTables.json";
