@@ -99,6 +99,8 @@ class PlaneManager : public engine::Component, public engine::Singleton<PlaneMan
   void Steer();
   void Release();
   void FiringStep();
+  // Every level's pool and model, so content missing one fails when the stage opens, not at that level.
+  void CheckGunContent() const;
   void PointerToCoordinates();  // the pointer's screen position into start/end under parallel control
   void SetPlaneColliderEnabled(bool on);  // the plane's 2D trigger collider
   void StartWeapon(engine::SceneObject* weapon, float runTime, bool stopsGuns, bool playLaunchSound);
