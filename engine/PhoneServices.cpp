@@ -44,6 +44,7 @@ ConnectivityCheck::State ConnectivityCheck::Current() const {
 bool ConnectivityCheck::Done() const { return Current() != State::Pending; }
 
 void ConnectivityCheck::Finish(bool reachable) const {
+  if (SteadyNow() >= shared_->deadline.load()) reachable = false;  // too late: the waiter has moved on
   int pending = int(State::Pending);
   shared_->state.compare_exchange_strong(pending, int(reachable ? State::Reachable : State::Unreachable));
 }
