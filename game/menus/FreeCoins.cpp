@@ -135,7 +135,9 @@ Task FreeCoins::otvaranjeStranice(std::string url, std::string stranicaa) {
   stranica = stranicaa;
   ConnectivityCheck check =
       PhoneServices::Current().CheckConnectivity(config.connectivityAddress, config.connectivityTimeoutSeconds);
-  co_await WaitUntil([check] { return check.Done(); });
+  // By address: gcc 12 releases a non-trivial capture of a lambda made inside co_await twice.
+  const ConnectivityCheck* answer = &check;
+  co_await WaitUntil([answer] { return answer->Done(); });
   if (!check.Reachable()) {
     Log::Line("FreeCoins: no network; the " + stranicaa + " page is not opened");
     co_return;

@@ -65,7 +65,7 @@ TEST_F(FreeStarsTest, TheVideoPaysTenAtTheTapAndFiveHundredOnlyWhenWatchedToTheE
     EXPECT_EQ(SavedStars(), 110);
     ASSERT_FALSE(ads->calls.empty());
     EXPECT_EQ(ads->calls.back().what, "play");
-    const std::string& id = ads->calls.back().placementId;
+    const std::string id = ads->calls.back().placementId;  // a copy: the calls grow
 
     if (c.outcome != AdOutcome::NoVideo) ads->RaiseStarted(id);
     ads->RaiseFinished(id, false, c.outcome == AdOutcome::Completed);
