@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <thread>
 
 #include "engine/Clock.h"
@@ -79,11 +80,15 @@ bool DesktopPhoneServices::OpenLink(const std::string& address) {
     return false;
   }
   // Reaped on a thread of its own: the opener may wait for the browser, the frame must not.
-  std::thread([pid] {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
+  try {
+    std::thread([pid] {
+      int status = 0;
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error& e) {
+    Log::Line(std::string("phone: the opener runs, but cannot be waited for: ") + e.what());
+  }
   return true;
 }
 
@@ -119,7 +124,12 @@ ConnectivityCheck DesktopPhoneServices::CheckConnectivity(const std::string& add
   check.SetDeadline(deadline);
   // A name look-up can take longer than the deadline; the check is answered at the deadline anyway,
   // and the thread finishes on its own.
-  std::thread([check, host, port, deadline] { check.Finish(Connect(host, port, deadline)); }).detach();
+  try {
+    std::thread([check, host, port, deadline] { check.Finish(Connect(host, port, deadline)); }).detach();
+  } catch (const std::system_error& e) {
+    Log::Line(std::string("phone: cannot check the network: ") + e.what());
+    check.Finish(false);
+  }
   return check;
 }
 
