@@ -8,6 +8,7 @@
 #include "app/Launcher.h"
 #include "app/Screenshot.h"
 #include "engine/Content.h"
+#include "engine/DesktopPhoneServices.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
@@ -223,6 +224,10 @@ int DesktopApp::Run() {
   if (audioOpen_) AudioBackend::Set(&audio_);
   else Log::Line("zorvik: " + audioError + "; playing without sound");
   LocalAdService::showCards = true;  // a player sees the ad cards; headless runs keep them instant
+  // Links open in the browser; reminders are kept beside the settings.
+  const std::string& settingsFile = Settings::FilePath();
+  PhoneServices::Use(std::make_unique<DesktopPhoneServices>(
+      settingsFile.empty() ? std::string() : settingsFile.substr(0, settingsFile.rfind('/'))));
   Launcher::LoadFirstScene(options_);
 
   const auto limit = options_.FrameLimit();

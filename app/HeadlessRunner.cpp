@@ -13,6 +13,7 @@
 #include "app/Screenshot.h"
 #include "engine/Inspector.h"
 #include "engine/Random.h"
+#include "engine/RecordingPhoneServices.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -119,6 +120,7 @@ void HeadlessRunner::WriteOutputs(long long frames, double wall, double fps, con
       {"currentStage", LevelGenerator::currentStage},
       {"objects", World::ObjectCount()},
       {"figures", Inspector::Figures()},
+      {"phone", RecordingPhoneServices::Report()},
   };
   if (options_.report.empty()) {
     // On stdout, unless a dump is using it.

@@ -175,33 +175,11 @@ bool Settings::Flush() {
     else doc[key] = std::get<std::string>(v);
   }
   std::string data = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  fs::path target(filePath);
-  std::error_code ec;
-  fs::create_directories(target.parent_path(), ec);
-  std::string tmp = filePath + ".tmp";
-  auto fail = [&](const std::string& what) {
-    Log::Warning("could not write settings file " + filePath + ": " + what + ": " + std::strerror(errno));
+  std::string problem;
+  if (!Files::WriteAtomically(filePath, data, problem)) {
+    Log::Warning("could not write settings file " + filePath + ": " + problem);
     return false;
-  };
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create " + tmp);
-  if (!WriteAll(fd, data) || ::fsync(fd) != 0) {
-    int err = errno;
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    errno = err;
-    return fail("cannot write " + tmp);
   }
-  ::close(fd);
-  // Rename over the old file only once the new one is safely on disk.
-  if (::rename(tmp.c_str(), filePath.c_str()) != 0) {
-    int err = errno;
-    ::unlink(tmp.c_str());
-    errno = err;
-    return fail("cannot move " + tmp + " over it");
-  }
-  int dirFd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) { ::fsync(dirFd); ::close(dirFd); }
   return true;
 }
 

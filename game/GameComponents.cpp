@@ -49,6 +49,9 @@
 #include "game/menus/PlayButton.h"
 #include "game/menus/StartSceneFromCheckpoint.h"
 #include "game/menus/DailyRewards.h"
+#include "game/menus/FreeCoins.h"
+#include "game/menus/NotificationManager.h"
+#include "game/menus/Rate.h"
 #include "game/menus/ScrollShop.h"
 #include "game/menus/Shop.h"
 #include "game/menus/ShopNotificationClass.h"
@@ -149,6 +152,9 @@ void RegisterGameComponents() {
   ComponentTypes::Register<DailyRewards>("DailyRewards");
   engine::AppStatics::Add(&DailyRewards::ResetStatics);
   ComponentTypes::Register<ScrollShop>("ScrollShop");
+  ComponentTypes::Register<FreeCoins>("FreeCoins");
+  ComponentTypes::Register<Rate>("Rate");
+  ComponentTypes::Register<NotificationManager>("NotificationManager");
   engine::AppStatics::Add(&ShopNotificationClass::ResetStatics);
   ComponentTypes::Register<Tut_DialogBossAndSensei>("Tut_DialogBossAndSensei");
   ComponentTypes::Register<AdCard>("AdCard");

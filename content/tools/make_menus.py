@@ -106,7 +106,8 @@ def main_camera(color, components=None, children=None):
 
 
 def persistent():
-    return [{"template": "SoundManager"}, {"template": "LanguageManager"}, {"template": "TitleGUI"}]
+    return [{"template": "SoundManager"}, {"template": "LanguageManager"}, {"template": "TitleGUI"},
+            {"template": "NotificationManager"}]
 
 
 # ---- splash ----
@@ -342,18 +343,84 @@ def daily_reward_window():
                    w=460, h=140, sprite="", tint=(0.3, 0.8, 0.4))]}]}
 
 
+FREE_COINS = "GUICamera/Canvas/FreeCoinsMenu"
+# The free-stars screen's offers: (button, label, operation, y). The video's reward is shown by FreeCoins.
+FREE_COINS_OFFERS = [("ButtonRiziv", "VISIT OUR PAGE", "OpenPageRiziv", -150),
+                     ("ButtonMorvask", "VISIT THE MAKER", "OpenPageMorvask", -450)]
+FOLLOW_REWARD_TEXT = "500"
+
+
+def reward_tag(value):
+    return [image("StarIcon", "StarIcon", (250, 0), 60, 60), text("StarsValue", value, (360, 0), 160, 70, 40, align=3)]
+
+
 def free_coins_menu():
-    return menu("FreeCoinsMenu", [
-        image("FreeCoinsBackground", "FreeCoinsBackground", (0, 0), 1080, 1920, color=(0.18, 0.2, 0.32)),
+    # The overlay is a button with nothing to do, in front of the video button: with no video to
+    # show it takes the taps the video button would have had.
+    not_available = image("TransparentBgNotAvailable", "NotAvailablePanel", (0, 0), 900, 220,
+                          color=(0.08, 0.08, 0.1, 0.95), active=False,
+                          extra=[{"type": "Button", "onClick": []}],
+                          children=[text("NotAvailableText", "NO VIDEO RIGHT NOW", (0, 0), 860, 100, 44,
+                                         color=(1, 0.55, 0.5))])
+    not_available["position"][2] = -1
+    video = image("WatchVideo", "", (0, 200), 900, 220, color=(0.95, 0.55, 0.15),
+                  extra=[{"type": "Button", "onClick": [click(FREE_COINS, "CheckWatchVideo", component="FreeCoins")]}],
+                  children=[text("WatchVideoText", "WATCH A VIDEO", (-120, 0), 560, 100, 48)] + reward_tag("0") +
+                  [not_available])
+    offers = [image(name, "", (0, y), 900, 220, color=(0.25, 0.45, 0.95),
+                    extra=[{"type": "Button", "onClick": [click(FREE_COINS, op, component="FreeCoins")]}],
+                    children=[text("Label", label, (-120, 0), 560, 100, 44)] + reward_tag(FOLLOW_REWARD_TEXT))
+              for name, label, op, y in FREE_COINS_OFFERS]
+    node = menu("FreeCoinsMenu", [
+        image("FreeCoinsBackground", "FreeOffersBackground", (0, 0), 1080, 1920, color=(0.18, 0.2, 0.32)),
         {"name": "HeaderFreeCoins", "position": [0, 880, 0], "children": [{"name": "AnimationHolder", "children": [
             {"name": "StarsNumber", "children": [
                 image("StarIcon", "StarIcon", (-120, 0), 70, 70),
                 text("StarsNumberFreeCoinsText", "0", (60, 0), 300, 80, 56, align=3)]}]}]},
-        text("FreeCoinsTitle", "FREE STARS", (0, 500), size=64),
-        text("FreeCoinsSoon", "Videos and social pages come soon", (0, 300), 900, 80, 36),
+        text("FreeCoinsTitle", "FREE STARS", (0, 560), size=64),
+        {"name": "ContentHolder", "children": [{"name": "ContentHolder", "children": [
+            {"name": "AnimationHolder", "children": [video] + offers}]}]},
         button("ButtonBackFreeCoins", "BACK", (-400, 880),
                [click("GUICamera/Canvas", "ShowMenuNamed", "MainMenu", component="MenuManager")], w=220, h=100),
     ], hide_unless_opened=True, active=True)
+    node["components"].append({"type": "FreeCoins", "starsNumberTextFreeCoins": {
+        "ref": FREE_COINS + "/AnimationHolder/HeaderFreeCoins/AnimationHolder/StarsNumber/StarsNumberFreeCoinsText"}})
+    return node
+
+
+RATE_STARS = 5
+RATE_STAR_SPACING = 170
+
+
+def rate_prompt():
+    # Slides in over everything; its dimmed background takes the taps meant for the screens below.
+    rate = "GUICamera/Canvas/RateMenu"
+    xs = [(i - (RATE_STARS - 1) / 2) * RATE_STAR_SPACING for i in range(RATE_STARS)]
+    slots = [image("RateStarButton%d" % (i + 1), "RateStarEmpty", (x, 0), 150, 150, color=(0.3, 0.3, 0.36),
+                   extra=[{"type": "Button", "onClick": [click(rate, "RateClicked", i + 1, component="Rate")]}])
+             for i, x in enumerate(xs)]
+    for s in slots:
+        s["position"][2] = -1
+    stars = []
+    for i, x in enumerate(xs):
+        star = image("Star%d" % (i + 1), "RateStar", (x, 0), 150, 150, color=(1, 0.82, 0.2))
+        star["components"][1]["enabled"] = False  # lit by the tap
+        star["position"][2] = -2
+        stars.append(star)
+    no_thanks = button("ButtonNoThanks", "NO, THANKS", (0, -330), [click(rate, "NoThanks", component="Rate")],
+                       w=460, h=120, sprite="", tint=(0.45, 0.5, 0.55))
+    no_thanks["position"][2] = -1
+    holder = {"name": "AnimationHolder", "position": [0, WINDOW_HIDDEN_Y, -10], "components": [slide_window()],
+              "children": [
+                  image("RateBlocker", "BlackBackground", (0, 0), 1080, 1920, color=(0, 0, 0, 0.6),
+                        extra=[{"type": "Button", "onClick": []}]),
+                  image("RatePanel", "RatePanel", (0, 0), 960, 900, color=(0.16, 0.18, 0.3, 0.97)),
+                  text("RateTitle", "ENJOYING THE GAME?", (0, 300), 900, 90, 56),
+                  text("RateQuestion", "Tap a star to rate us", (0, 190), 900, 70, 38),
+                  {"name": "RateStarButtons", "children": slots},
+                  {"name": "RateStarsHolder", "children": [{"name": "StarsHolder", "children": stars}]},
+                  no_thanks]}
+    return {"name": "RateMenu", "components": [{"type": "Rate"}], "children": [holder]}
 
 
 def settings_menu():
@@ -400,7 +467,7 @@ def menu_scene():
                 "EmptyMenu": {"ref": "GUICamera/Canvas/EmptyMenu"}},
                {"type": "PlaneControlSettings"}], [
         main_menu(), shop_menu(), free_coins_menu(), settings_menu(), menu("EmptyMenu", []), sensei_box(),
-        checkpoint_menu(), daily_reward_window(), loading_curtain()]]
+        checkpoint_menu(), daily_reward_window(), rate_prompt(), loading_curtain()]]
     # The settings screen's component reads its buttons when created: it sits on the canvas, which
     # is active at load; its screen hides itself.
     return {"objects": [main_camera((0.1, 0.14, 0.28))] + persistent() + [gui(canvas)]}
