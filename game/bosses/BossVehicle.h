@@ -66,9 +66,9 @@ class BossVehicle : public engine::Component {
   engine::Task AdjustCameraSpeedForBoss();
 
   void SetHealthBar();
-  void FireAway();
-  void EnableSecondWave();
-  void EnableThirdWave();
+  virtual void FireAway();
+  virtual void EnableSecondWave();
+  virtual void EnableThirdWave();
   engine::Task SecondWave();
   engine::Task ThirdWave();
 
@@ -76,7 +76,7 @@ class BossVehicle : public engine::Component {
   void BossDestroyed();
   void StopBossExplosion();
   void ResetCameraPosition();
-  void StartLoadNewStage();
+  virtual void StartLoadNewStage();
 
   // The variant's list; empty for a level outside 1 to 3.
   const PartList& Parts() const;
@@ -145,7 +145,8 @@ class BossVehicle : public engine::Component {
     c.Op("StartLoadNewStage", static_cast<void (T::*)()>(&T::StartLoadNewStage));
   }
 
+  void Arm(int from, int count);  // colliders on and "FireAway" for parts from..from+count-1
+
  private:
-  void Arm(int from, int count);
   bool started_ = false;
 };
