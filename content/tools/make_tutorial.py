@@ -204,17 +204,19 @@ def sensei_boxes(dialogs):
     forced["position"] = [0, -4, -2]
     find(forced, "BossMessageText")["name"] = "BossMessageTextForce"
     forced_holder = forced["children"][0]
+    # It comes and goes while the world runs at a hundredth of its speed: on the wall clock.
     forced_holder["components"][0] = {"type": "Animation", "clip": "Boss/DialogArrivalBoss",
-                                      "clips": ["Tutorial/DialogDepartingBoss"], "playAutomatically": False}
-    dimmer = obj("BossHealthArmorScoreHolderForce", [0, 0, -1.5], layer="UI", active=False, components=[
-        {"type": "SpriteRenderer", "sprite": "TutorialForceDimmer", "size": [30, 54], "color": [0, 0, 0, 0.55],
-         "sortingOrder": 300}])
+                                      "clips": ["Tutorial/DialogDepartingBoss"], "playAutomatically": False,
+                                      "unscaledTime": True}
+    dimmer = obj("BossHealthArmorScoreHolderForce", [0, 0, 1], layer="UI", active=False, components=[
+        {"type": "SpriteRenderer", "sprite": "TutorialForcePanel", "size": [30, 54], "color": [0, 0, 0, 0.55],
+         "sortingOrder": 0}])
     return [interface, obj("ForcedChoice", layer="UI", children=[dimmer, forced])]
 
 
 def terrain():
     pictures = [obj("Picture%d" % k, [0, 15 + TERRAIN_LENGTH * k, 5], components=[
-        {"type": "SpriteRenderer", "sprite": "TerrainTutorialGround", "size": [26, TERRAIN_LENGTH], "sortingOrder": 0}])
+        {"type": "SpriteRenderer", "sprite": "TerrainWoodsTutorialGround", "size": [26, TERRAIN_LENGTH], "sortingOrder": 0}])
         for k in range(TERRAIN_PIECES)]
     spawner = read("templates", "Enemies/Spawner")
     spawners = []

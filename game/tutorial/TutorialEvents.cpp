@@ -40,10 +40,10 @@ struct WeaponHolder {
   const char* numberLabel;
 };
 constexpr WeaponHolder kWeaponHolders[] = {
-    {"PowerUpTeslaHolder", "NumberHolder/TeslaNumberText"},
-    {"PowerUpLaserHolder", "NumberHolder/LaserNumberText"},
-    {"PowerUpBladesHolder", "NumberHolder/BladesNumberText"},
-    {"PowerUpBombHolder", "NumberHolder/BombNumberText"},
+    {"PowerUpTeslaHolder", "TeslaNumberText"},
+    {"PowerUpLaserHolder", "LaserNumberText"},
+    {"PowerUpBladesHolder", "BladesNumberText"},
+    {"PowerUpBombHolder", "BombNumberText"},
 };
 }  // namespace
 
@@ -189,7 +189,8 @@ void TutorialEvents::ForcedChoice() {
         if (auto* image = use->GetComponent<Image>()) image->color = kUseButtonColour;
       for (const char* off : {"ButtonBuy", "PriceHolder"})
         if (SceneObject* o = anim->FindChild(off)) o->SetActive(false);
-      if (SceneObject* label = anim->FindChild(w.numberLabel))
+      // Wherever the screen keeps the count (in a number holder or beside the icon).
+      if (SceneObject* label = anim->FindBelow(w.numberLabel))
         if (auto* text = label->GetComponent<Text>()) text->text = "1";
     }
   }
