@@ -165,6 +165,10 @@ def clips():
         "tracks": [{"property": "position.y", "keys": [{"time": 0, "value": 0}, {"time": 2, "value": -14}]},
                    {"property": "scale", "keys": [{"time": 0, "value": [0.6, 0.6]}, {"time": 2, "value": [1.2, 1.2]}]}],
         "events": [{"time": 0, "op": "LaunchingBomb"}, {"time": 2, "op": "BombExplode"}]})
+    # The plane's ring turns; a press during a boss introduction slows it and the boss sets it back.
+    write("clips", "Tutorial/ZorvikElipseRotationAnimation", {
+        "length": 4, "wrap": "loop",
+        "tracks": [{"property": "rotation.z", "keys": [{"time": 0, "value": 0}, {"time": 4, "value": 360}]}]})
     # The stage's departure hands over to the panda's answer; the tutorial's box just leaves.
     departing = read("clips", "Boss/DialogDepartingBoss")
     departing.pop("events", None)
@@ -271,6 +275,10 @@ def scene():
             objects.append(node)
         else:
             objects.append(twin(node))
+    for node in objects:
+        ring = find(node, "Elipse")
+        if ring:
+            ring.setdefault("components", []).append({"type": "Animation", "clip": "Tutorial/ZorvikElipseRotationAnimation"})
     objects.append(boss())
     objects.append(obj("Tutorial", components=[{"type": "TutorialEvents"}]))
     write("scenes", "TutorialLevel", {"objects": objects})

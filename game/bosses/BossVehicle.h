@@ -24,6 +24,8 @@ class Camera;
 class Text;
 }  // namespace engine
 
+class PlaneManager;
+
 class BossVehicle : public engine::Component {
  public:
   static constexpr float kSpeedStepPerFrame = 0.2f;  // scroll speed change per frame while easing
@@ -102,6 +104,8 @@ class BossVehicle : public engine::Component {
   virtual int PartFields(PartField* out) = 0;  // at most kMaxPartFields
   virtual WaveSizes WaveSizesOf(int level) const = 0;
   virtual bool IsPlane() const { return false; }
+  // The scroll has reached the fight's speed: the dialog's hurry ends and steering starts afresh.
+  virtual void BackToPlay(PlaneManager& plane);
   virtual void Recolour(engine::Color) {}
   static constexpr int kMaxPartFields = 8;
 

@@ -6,7 +6,9 @@
 #include "engine/World.h"
 #include "engine/animation/Animation.h"
 #include "engine/camera/Camera.h"
+#include "engine/Time.h"
 #include "game/tutorial/Tut_LevelGenerator.h"
+#include "game/tutorial/Tut_PlaneManager.h"
 
 using namespace engine;
 
@@ -43,6 +45,11 @@ void Tut_BossPlane::EnableSecondWave() {
 void Tut_BossPlane::EnableThirdWave() {
   Arm(turretsFirstWave + turretsSecondWave, turretsThirdWave);
   currentWave = turretsThirdWave;
+}
+
+void Tut_BossPlane::BackToPlay(PlaneManager& plane) {
+  if (auto* rig = dynamic_cast<Tut_PlaneManager*>(&plane)) rig->SetRingSpeed(1);
+  Time::timeScale = 1;
 }
 
 void Tut_BossPlane::LaunchSecretWeapon() { Invoke("LaunchSecretWeaponWithDelay", kSecretWeaponDelay); }

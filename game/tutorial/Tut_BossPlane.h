@@ -25,4 +25,7 @@ class Tut_BossPlane : public BossPlane {
   void EnableSecondWave() override;
   void EnableThirdWave() override;
   void StartLoadNewStage() override;
+
+ protected:
+  void BackToPlay(PlaneManager& plane) override;  // the ring and the time hurried by a press come back
 };

@@ -2,6 +2,8 @@
 
 #include "engine/ComponentTypes.h"
 
+#include "engine/SceneObject.h"
+#include "engine/animation/Animation.h"
 #include "game/bosses/BossPlane.h"
 #include "game/bosses/MainGunFireEvent.h"
 
@@ -10,6 +12,7 @@ using namespace engine;
 void Tut_MainGun::Describe(ClassBuilder<Tut_MainGun>& c) {
   c.Inherit<MainGun>();
   c.Op("MainGunFireStart", &Tut_MainGun::MainGunFireStart);
+  c.Op("MainGunFire", &Tut_MainGun::MainGunFire);
 }
 
 void Tut_MainGun::Start() {
@@ -21,6 +24,12 @@ void Tut_MainGun::Start() {
     e->numberOfAttacks = level == 1 ? 1 : level == 2 ? 2 : 3;
     e->regularDamage = kRegularDamage;
   }
+}
+
+void Tut_MainGun::MainGunFire() {
+  fired = true;
+  if (auto* a = Object()->GetComponent<Animation>(); a && !a->IsPlaying()) a->Play();
+  if (!alwaysVisible) Invoke("MainGunInverse", kWithdrawAfter);
 }
 
 void Tut_MainGun::MainGunFireStart() { InvokeRepeating("MainGunFire", initialFire, fireInterval); }

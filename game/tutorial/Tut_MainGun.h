@@ -12,4 +12,5 @@ class Tut_MainGun : public MainGun {
 
   void Start() override;
   void MainGunFireStart();
+  void MainGunFire();  // out and back in: the tutorial's gun only shows itself
 };

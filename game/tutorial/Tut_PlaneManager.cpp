@@ -21,7 +21,6 @@ constexpr const char* kWingPool = "TutorialBullets/TutorialWingBulletPool10";
 constexpr const char* kSidePool = "TutorialBullets/TutorialSideBulletPool10";
 constexpr const char* kModels[] = {"GunsHolder/MainGuns/Level4", "GunsHolder/WingGuns/Level3", "GunsHolder/SideGuns"};
 constexpr const char* kLook = "PlaneReferences/ZorvikArmor3Gameplay";
-constexpr float kBossTimeElipseSpeed = 0.2f;
 }  // namespace
 
 void Tut_PlaneManager::Describe(ClassBuilder<Tut_PlaneManager>& c) { c.Inherit<PlaneManager>(); }
@@ -61,10 +60,7 @@ void Tut_PlaneManager::Press() {
     pressedAndHold = true;
     Time::timeScale = kBossTimeScale;
     if (GameManager* game = GameManager::Instance()) game->speed /= kBossTimeScale;
-    if (SceneObject* first = Object()->Child(0))
-      if (SceneObject* elipse = first->FindChild("Elipse"))
-        if (auto* a = elipse->GetComponent<Animation>())
-          if (AnimationState* s = a->State("ZorvikElipseRotationAnimation")) s->SetSpeed(kBossTimeElipseSpeed);
+    SetRingSpeed(kHurriedRingSpeed);
     return;
   }
   const bool startTap = !gameActive && RaycastFunction(Input::PointerPosition()) == "StartCircleHolder";
@@ -72,6 +68,13 @@ void Tut_PlaneManager::Press() {
   if (!startTap) return;
   if (SceneObject* arrow = World::Find("Arrow")) arrow->SetActive(false);
   TutorialEvents::timeCountStarted = true;  // the gameplay music came with StartPlaying
+}
+
+void Tut_PlaneManager::SetRingSpeed(float speed) {
+  if (SceneObject* first = Object()->Child(0))
+    if (SceneObject* elipse = first->FindChild("Elipse"))
+      if (auto* a = elipse->GetComponent<Animation>())
+        if (AnimationState* s = a->State(kRingClip)) s->SetSpeed(speed);
 }
 
 void Tut_PlaneManager::Release() {

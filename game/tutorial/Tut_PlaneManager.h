@@ -9,6 +9,12 @@ class Tut_PlaneManager : public PlaneManager {
  public:
   static constexpr float kFireRateBonus = 0.25f;  // seconds off both guns' rates
   static constexpr float kBossTimeScale = 5;      // a press during a boss introduction hurries it
+  static constexpr float kHurriedRingSpeed = 0.2f;
+  // The plane's ring clip, slowed by that press and set back by the boss: one name for both.
+  static constexpr const char* kRingClip = "ZorvikElipseRotationAnimation";
+
+  // The speed of the ring's clip, on the plane's child "Elipse".
+  void SetRingSpeed(float speed);
 
   static void Describe(engine::ClassBuilder<Tut_PlaneManager>& c);
 

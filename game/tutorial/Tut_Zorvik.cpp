@@ -2,12 +2,14 @@
 
 #include "engine/ComponentTypes.h"
 
+#include "engine/Layers.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider2D.h"
 #include "game/audio_text/SoundManager.h"
+#include "game/level/Enemy.h"
 #include "game/player/Interface.h"
 #include "game/player/PlaneManager.h"
 #include "game/tutorial/TutorialEnd.h"
@@ -27,6 +29,15 @@ void Tut_Zorvik::OnTriggerEnter(Collider2D& other) {
     invincible = false;
     if (health > 0) TakeDamage(kSecretWeaponDamage);
     invincible = wasInvincible;
+    return;
+  }
+  // A rammed goblin costs a fixed share, whatever its hit points; it is destroyed, shield or not.
+  static const int enemyPlaneLayer = Layers::Index("EnemyPlane");
+  if (other.Object()->layer == enemyPlaneLayer && other.Object()->tag != "Meteor") {
+    Enemy* enemy = nullptr;
+    for (SceneObject* o = other.Object(); o && !enemy; o = o->Parent()) enemy = o->GetComponent<Enemy>();
+    if (!shieldActive) TakeDamage(kRammedDamage);
+    if (enemy) enemy->TakeDamage(kRamDamage);
     return;
   }
   Zorvik::OnTriggerEnter(other);

@@ -7,6 +7,7 @@
 class Tut_Zorvik : public Zorvik {
  public:
   static constexpr int kSecretWeaponDamage = 5000;
+  static constexpr int kRammedDamage = 50, kRamDamage = 5000;  // a goblin flying into the plane
   static constexpr float kComicAfter = 5, kCurtainCloses = 2;  // seconds
 
   static void Describe(engine::ClassBuilder<Tut_Zorvik>& c);

@@ -171,3 +171,29 @@ TEST_F(TutorialTest, LiftingTheFingerBeforeTheLessonIsOrdinarySlowTime) {
   Step(10);
   EXPECT_FLOAT_EQ(Time::timeScale, 1);
 }
+
+TEST_F(TutorialTest, APressInTheBossIntroductionHurriesItAndTheBossSetsTheSameRingClipBack) {
+  Open();
+  StartFlying();
+  auto* rig = PlaneManager::Instance();
+  rig->bossTimePart = true;
+  engine::SceneObject* ring = rig->Object()->Child(0)->FindChild("Elipse");
+  engine::AnimationState* clip = ring->GetComponent<engine::Animation>()->State("ZorvikElipseRotationAnimation");
+  ASSERT_NE(clip, nullptr);
+  Press(kFinger);
+  EXPECT_FLOAT_EQ(Time::timeScale, 5);
+  EXPECT_FLOAT_EQ(clip->Speed(), 0.2f);
+  Release();
+  EXPECT_FLOAT_EQ(Time::timeScale, 1);
+
+  engine::SceneObject* boss = engine::World::Roots().back();
+  for (engine::SceneObject* r : engine::World::Roots())
+    if (r->name == "BossPlaneHOLDER_Ultimate") boss = r;
+  boss->SetActive(true);
+  boss->SendMessage("AdjustSpeed");
+  Press(kFinger);  // hurried again while the scroll eases to the fight's speed
+  StepSeconds(3);
+  EXPECT_FALSE(rig->bossTimePart);
+  EXPECT_FLOAT_EQ(clip->Speed(), 1) << "the ring's clip is set back under the name it was slowed by";
+  EXPECT_FLOAT_EQ(Time::timeScale, 1);
+}
