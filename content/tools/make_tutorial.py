@@ -59,7 +59,7 @@ def holds_twin(node):
 
 
 def rebase_refs(node, prefix):
-    """References of a template taken in at `prefix` (its path in the document that takes it in)."""
+    """References of a template taken in at `prefix` (its path in the file that takes it in)."""
     if isinstance(node, dict):
         if set(node) == {"ref"} and isinstance(node["ref"], str):
             rel = node["ref"]
@@ -84,7 +84,7 @@ def rename_callees(node):
 
 def twin(node, path=None):
     """A copy of a node with the tutorial's classes; copies of templates that hold one are taken in.
-    path: the node's path as the document's references name it ("" for a template's root)."""
+    path: the node's path as the references of its file name it ("" for a template's root)."""
     node = copy.deepcopy(node)
     if "template" in node and holds_twin(node):
         base = read("templates", node.pop("template"))
