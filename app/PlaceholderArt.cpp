@@ -401,6 +401,15 @@ void PaintButton(Canvas& c, uint32_t h) {
   c.Outline(shape, Mix(color, kDark, 0.5f), 0.08f);
 }
 
+// The tutorial's pointer to the start circle: a plain arrow pointing up.
+void PaintArrow(Canvas& c) {
+  auto head = [](float x, float y) { return Triangle(x, y, -0.8f, 0.1f, 0.8f, 0.1f, 0, 0.95f); };
+  auto stem = [](float x, float y) { return Box(x, y, 0, -0.45f, 0.28f, 0.55f); };
+  auto shape = [&](float x, float y) { return std::min(head(x, y), stem(x, y)); };
+  c.Fill(shape, Rgb{1, 0.85f, 0.2f});
+  c.Outline(shape, kDark, 0.08f);
+}
+
 void PaintGeneric(Canvas& c, uint32_t h) {
   Rgb color = FromHue((h % 360) / 360.0f, 0.6f, 0.85f);
   auto shape = [](float x, float y) { return Box(x, y, 0, 0, 0.9f, 0.9f, 0.2f); };
@@ -413,6 +422,7 @@ void PaintGeneric(Canvas& c, uint32_t h) {
 PlaceholderArt::Kind PlaceholderArt::KindOf(std::string_view spriteName) {
   std::string n = Lower(spriteName);
   if (Has(n, {"button", "btn"})) return Kind::Button;
+  if (Has(n, {"secretweapon"}) && !Has(n, {"cloud"})) return Kind::Bullet;  // the tutorial boss's falling bomb
   if (Has(n, {"groundtank", "groundturret", "groundcatapult", "watership", "waterturret"})) return Kind::Gun;
   if (Has(n, {"bullet", "missile", "projectile", "shot", "laser", "beam"})) return Kind::Bullet;
   if (Has(n, {"bar", "fill", "panel", "white", "pixel", "square"})) return Kind::Panel;
@@ -470,7 +480,10 @@ PlaceholderArt::Picture PlaceholderArt::Draw(std::string_view spriteName) {
       c.Fill([](float x, float y) { return Circle(x, y, 0, 0, 0.9f); }, kWhite, 0.45f);
       c.Fill([](float x, float y) { return Circle(x, y, 0, 0, 0.5f); }, kWhite);
       break;
-    case Kind::Generic: PaintGeneric(c, h); break;
+    case Kind::Generic:
+      if (Has(n, {"arrow"})) PaintArrow(c);
+      else PaintGeneric(c, h);
+      break;
   }
   p.width = w;
   p.height = hgt;

@@ -19,6 +19,8 @@
 
 namespace engine {
 
+template <class T> ClassInfo& InfoOf();
+
 template <class... P>
 using FirstArg = std::decay_t<std::tuple_element_t<0, std::tuple<P...>>>;
 
@@ -83,7 +85,24 @@ class ClassBuilder {
         return true;
       };
     }
+    // A derived class's operation of an inherited name takes its place.
+    for (OpInfo& existing : info_.ops)
+      if (existing.name == op.name) {
+        existing = std::move(op);
+        return *this;
+      }
     info_.ops.push_back(std::move(op));
+    return *this;
+  }
+
+  // A derived class takes its base's fields and operations: the base's accessors cast the component
+  // to the base, which a derived object is.
+  template <class B>
+  ClassBuilder& Inherit() {
+    static_assert(std::is_base_of_v<B, T>, "Inherit takes a base of the class");
+    const ClassInfo& base = InfoOf<B>();
+    info_.fields.insert(info_.fields.end(), base.fields.begin(), base.fields.end());
+    info_.ops.insert(info_.ops.end(), base.ops.begin(), base.ops.end());
     return *this;
   }
 

@@ -57,7 +57,7 @@
 #include "game/menus/ShopNotificationClass.h"
 #include "game/menus/SplashScene.h"
 #include "game/menus/TitleGUI.h"
-#include "game/tutorial/Tut_DialogBossAndSensei.h"
+#include "game/tutorial/TutorialComponents.h"
 #include "game/player/Blades.h"
 #include "game/player/Bomb.h"
 #include "game/player/Bullet.h"
@@ -156,7 +156,7 @@ void RegisterGameComponents() {
   ComponentTypes::Register<Rate>("Rate");
   ComponentTypes::Register<NotificationManager>("NotificationManager");
   engine::AppStatics::Add(&ShopNotificationClass::ResetStatics);
-  ComponentTypes::Register<Tut_DialogBossAndSensei>("Tut_DialogBossAndSensei");
+  RegisterTutorialComponents();
   ComponentTypes::Register<AdCard>("AdCard");
   ComponentTypes::Register<Blades>("Blades");
   ComponentTypes::Register<Bomb>("Bomb");

@@ -575,8 +575,8 @@ def main():
         scenes = json.load(f)["scenes"]
     stages = ["Woods", "Ice", "Lava", "Sea", "Tropic", "Wasteland", "DarkWoods"]
     tests = ["Sample", "TestRange"]
-    others = [s for s in scenes if s not in stages + tests + ["SplashScene", "MainScene", "ComicScene"]]
-    order = ["SplashScene"] + stages + ["MainScene", "ComicScene"] + others + tests
+    others = [s for s in scenes if s not in stages + tests + ["SplashScene", "MainScene", "ComicScene", "TutorialLevel"]]
+    order = ["SplashScene"] + stages + ["MainScene", "ComicScene", "TutorialLevel"] + others + tests
     with open(build, "w") as f:
         json.dump({"scenes": order}, f)
         f.write("\n")

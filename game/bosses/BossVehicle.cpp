@@ -150,12 +150,17 @@ Task BossVehicle::AdjustCameraSpeedForBoss() {
     if (Zorvik::health >= 1) {
       plane->gameActive = true;
       plane->isShooting = true;
-      if (PopUpHandler* popups = PopUpHandler::Instance()) popups->NormalDialog();
     } else {
       DialogRiziv::dialogPressed = false;
     }
-    plane->ResetCoordinates();
+    BackToPlay(*plane);
   }
+}
+
+void BossVehicle::BackToPlay(PlaneManager& plane) {
+  if (Zorvik::health >= 1)
+    if (PopUpHandler* popups = PopUpHandler::Instance()) popups->NormalDialog();
+  plane.ResetCoordinates();
 }
 
 void BossVehicle::SetHealthBar() {

@@ -24,6 +24,8 @@ class Camera;
 class Text;
 }  // namespace engine
 
+class PlaneManager;
+
 class BossVehicle : public engine::Component {
  public:
   static constexpr float kSpeedStepPerFrame = 0.2f;  // scroll speed change per frame while easing
@@ -66,9 +68,9 @@ class BossVehicle : public engine::Component {
   engine::Task AdjustCameraSpeedForBoss();
 
   void SetHealthBar();
-  void FireAway();
-  void EnableSecondWave();
-  void EnableThirdWave();
+  virtual void FireAway();
+  virtual void EnableSecondWave();
+  virtual void EnableThirdWave();
   engine::Task SecondWave();
   engine::Task ThirdWave();
 
@@ -76,7 +78,7 @@ class BossVehicle : public engine::Component {
   void BossDestroyed();
   void StopBossExplosion();
   void ResetCameraPosition();
-  void StartLoadNewStage();
+  virtual void StartLoadNewStage();
 
   // The variant's list; empty for a level outside 1 to 3.
   const PartList& Parts() const;
@@ -102,6 +104,8 @@ class BossVehicle : public engine::Component {
   virtual int PartFields(PartField* out) = 0;  // at most kMaxPartFields
   virtual WaveSizes WaveSizesOf(int level) const = 0;
   virtual bool IsPlane() const { return false; }
+  // The scroll has reached the fight's speed: the dialog's hurry ends and steering starts afresh.
+  virtual void BackToPlay(PlaneManager& plane);
   virtual void Recolour(engine::Color) {}
   static constexpr int kMaxPartFields = 8;
 
@@ -145,7 +149,8 @@ class BossVehicle : public engine::Component {
     c.Op("StartLoadNewStage", static_cast<void (T::*)()>(&T::StartLoadNewStage));
   }
 
+  void Arm(int from, int count);  // colliders on and "FireAway" for parts from..from+count-1
+
  private:
-  void Arm(int from, int count);
   bool started_ = false;
 };

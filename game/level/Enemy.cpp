@@ -297,6 +297,20 @@ void Enemy::OnCreate() {
 }
 
 int Enemy::StartingHealth() const {
+  int h = TableHealth();
+  const bool veteran = currentMaxStage >= 2;
+  switch (TypeOfEnemy) {
+    case EnemyType::AirBasic:
+    case EnemyType::AirIntermediate:
+      if (veteran) h += KindBonus();
+      break;
+    case EnemyType::AirAdvanced: h += KindBonus(); break;
+    default: h += veteran ? KindBonus() : -kGroundPenaltyBeforeStage2; break;
+  }
+  return h + kHealthPerStage * (LevelGenerator::currentStage - 1);
+}
+
+int Enemy::TableHealth() const {
   // Per type: the main-gun table, then the wing-gun, side-gun, bomb, tesla, laser and blades tables.
   using Tables = std::array<HitPointTable Enemy::*, 7>;
   static constexpr Tables kTables[] = {
@@ -326,16 +340,7 @@ int Enemy::StartingHealth() const {
                          Zorvik::teslaLvl,   Zorvik::laserLvl,   Zorvik::bladesLvl};
   int h = 0;
   for (size_t k = 0; k < t.size(); ++k) h += At(this->*t[k], levels[k]);
-  const bool veteran = currentMaxStage >= 2;
-  switch (TypeOfEnemy) {
-    case EnemyType::AirBasic:
-    case EnemyType::AirIntermediate:
-      if (veteran) h += KindBonus();
-      break;
-    case EnemyType::AirAdvanced: h += KindBonus(); break;
-    default: h += veteran ? KindBonus() : -kGroundPenaltyBeforeStage2; break;
-  }
-  return h + kHealthPerStage * (LevelGenerator::currentStage - 1);
+  return h;
 }
 
 int Enemy::KindBonus() const {
@@ -442,6 +447,7 @@ void Enemy::OnDeath(int) {
   if (Zorvik* plane = Zorvik::Instance()) plane->AddScore(points);
   else Zorvik::score += points;
   CoinsOnDeath();
+  if (!DropsPowerUps()) return;
   if (++Zorvik::enemiesKilledFromLastCollectable < Zorvik::collectableNumber) return;
   Zorvik::enemiesKilledFromLastCollectable = 0;
   Zorvik::collectableNumber = Zorvik::DrawCollectableNumber();

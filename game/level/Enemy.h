@@ -104,6 +104,8 @@ class Enemy : public Damageable {
   static std::string_view KindName(EnemyType type, int kind);
 
  protected:
+  int TableHealth() const;  // the type's seven tables at the plane's levels, summed
+  virtual bool DropsPowerUps() const { return true; }
   bool TakesContacts() const override;
   void OnHit(int damage) override;
   void OnDeath(int damage) override;

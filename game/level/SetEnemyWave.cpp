@@ -135,9 +135,13 @@ void SetEnemyWave::SetEnemyFromPrefab() {
   SceneObject* wave = World::Instantiate(path, Object()->Position(), Quaternion::Identity());
   EnemyWave = wave;
   wavesMade.push_back({path, currentStage, currentTerrainInStage});
+  ApplyLook(wave, randomLevelOfEnemy, randomNumber);
+}
 
+void SetEnemyWave::ApplyLook(SceneObject* wave, int catalogue, int number) {
+  if (!paletteCopied_) CopyPalette();
   const std::string look = SetTypeAndColor();
-  if (!TakesLook(randomLevelOfEnemy, randomNumber)) return;
+  if (!TakesLook(catalogue, number)) return;
   const std::string& body = LookSprite(look);
   if (body.empty()) return;  // no palette in this scene: the template's own looks stay
   const int variant = look.back() - '0';

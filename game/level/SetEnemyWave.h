@@ -48,6 +48,10 @@ class SetEnemyWave : public engine::Component {
   // Whether a wave of this catalogue and number takes the drawn look (the others keep their own).
   static bool TakesLook(int catalogue, int number);
 
+ protected:
+  // The drawn look on the goblins of a wave just built, when its catalogue and number take one.
+  void ApplyLook(engine::SceneObject* wave, int catalogue, int number);
+
  private:
   void CopyPalette();
   const std::string& LookSprite(const std::string& lookName) const;

@@ -2,7 +2,6 @@
 
 #include "engine/ComponentTypes.h"
 
-#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Settings.h"
@@ -41,13 +40,4 @@ Task SplashScene::LoadScene() {
   }
 }
 
-void SplashScene::LoadFirstScene() {
-  std::string scene = sceneToLoad;
-  if (scene == kTutorialScene && Scenes::IndexOf(scene) < 0) {
-    // The tutorial level is not in this build yet: a first launch goes on to the intro comic.
-    Log::Line(std::string("SplashScene: no scene \"") + kTutorialScene + "\" in this build; loading \"" +
-              kFallbackScene + "\" instead");
-    scene = kFallbackScene;
-  }
-  Scenes::Load(scene);
-}
+void SplashScene::LoadFirstScene() { Scenes::Load(sceneToLoad); }

@@ -21,7 +21,6 @@ class SplashScene : public engine::Component {
   static constexpr float kFirstWait = 2;      // seconds before the bar starts
   static constexpr float kStep = 0.05f;       // of the bar, and seconds between steps
   static constexpr const char* kTutorialScene = "TutorialLevel";
-  static constexpr const char* kFallbackScene = "ComicScene";
 
   static void Describe(engine::ClassBuilder<SplashScene>& c);
   void OnCreate() override;

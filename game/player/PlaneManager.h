@@ -80,7 +80,7 @@ class PlaneManager : public engine::Component, public engine::Singleton<PlaneMan
   int ReturnDontSlowTime() const { return int(dontSlowTime); }
 
   // Guns.
-  void DetermineGunsAndArmorLevel();
+  virtual void DetermineGunsAndArmorLevel();
   void FireBullet();
   void FireWingBullet();
   void FireSideBullet();
@@ -92,15 +92,18 @@ class PlaneManager : public engine::Component, public engine::Singleton<PlaneMan
   void StartBlades();
   void StartBomb();
 
+ protected:
+  // The tutorial's rig varies these; the rest of the control is shared.
+  virtual void BackKey();
+  virtual void Press();
+  virtual void Release();
+  // Every level's pool and model, so content missing one fails when the stage opens, not at that level.
+  virtual void CheckGunContent() const;
+
  private:
   void ReadBounds();
-  void BackKey();
-  void Press();
   void Steer();
-  void Release();
   void FiringStep();
-  // Every level's pool and model, so content missing one fails when the stage opens, not at that level.
-  void CheckGunContent() const;
   void PointerToCoordinates();  // the pointer's screen position into start/end under parallel control
   void SetPlaneColliderEnabled(bool on);  // the plane's 2D trigger collider
   void StartWeapon(engine::SceneObject* weapon, float runTime, bool stopsGuns, bool playLaunchSound);

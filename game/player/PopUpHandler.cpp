@@ -385,6 +385,7 @@ bool PopUpHandler::Use(int weapon) {
   if (Text* t = NumberText(weapon)) t->text = std::to_string(*f.count);
   if (*f.count <= 0) TintUseButton(weapon, Color{1, 1, 1, 1});
   if (pm) (pm->*f.start)();
+  AfterWeaponUsed();
   return true;
 }
 

@@ -59,7 +59,7 @@ class PopUpHandler : public engine::Component, public engine::Singleton<PopUpHan
   // Screens.
   void ShowMenu();
   void ShowPauseScreen();
-  void ShowSlowTimeScreen();
+  virtual void ShowSlowTimeScreen();
   void ShowGameOverScreen();
   void ShowKeepPlayingScreen();
   void OpenConfirmationMessagePopup();
@@ -91,7 +91,7 @@ class PopUpHandler : public engine::Component, public engine::Singleton<PopUpHan
   // Leaving and resuming.
   void LoadMainScene();
   void RestartGame();
-  void ResumeGame();
+  virtual void ResumeGame();
   void ResumeGameFromPause();
   engine::Task LoadMain();
   engine::Task Restart();
@@ -107,6 +107,9 @@ class PopUpHandler : public engine::Component, public engine::Singleton<PopUpHan
   // An object of that name below this one (screens that are switched off included), else an active
   // one anywhere; null when there is none.
   engine::SceneObject* FindNamed(std::string_view name) const;
+
+ protected:
+  virtual void AfterWeaponUsed() {}  // a use button started its weapon
 
  private:
   enum Weapon { kTesla, kLaser, kBlades, kBomb, kWeapons };

@@ -127,8 +127,10 @@ class Zorvik : public engine::Component, public engine::Singleton<Zorvik> {
   engine::Task TurnOffMagnet();
   engine::Task TurnOffDoubleStars();
 
+ protected:
+  virtual void Die();  // the tutorial's plane ends the lesson instead of opening a screen
+
  private:
-  void Die();
   void OnEnemyBullet(engine::Collider2D& other);
   void OnEnemyPlane(engine::Collider2D& other);
   void OnOtherLayer(engine::Collider2D& other);

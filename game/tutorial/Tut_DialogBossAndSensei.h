@@ -1,6 +1,8 @@
 #pragma once
-// The text box of the tutorial's boss and sensei, which types its message letter by letter. The menu
-// scene uses it for the sensei's hangar explanation on the first visit to the shop.
+// The text box of the tutorial's boss and sensei, which types its message letter by letter. The
+// tutorial's timeline picks the text; the box's arrival clip starts the typing. The forced weapon
+// choice has a second box of this kind, typed by the wall clock while the world stands nearly still.
+// The menu scene uses it for the sensei's hangar explanation on the first visit to the shop.
 #include <array>
 #include <string>
 
@@ -14,6 +16,7 @@ class Text;
 
 class Tut_DialogBossAndSensei : public engine::Component {
  public:
+  static constexpr int kFirstBossText = 7;  // texts from here on are the boss's
   std::string senseiName = "Zoduri-Sensei";
   std::string bossName = "Vazozi";
   std::string currentName = "Zoduri-Sensei";
@@ -27,7 +30,7 @@ class Tut_DialogBossAndSensei : public engine::Component {
       "Beware! This is a very powerful enemy!",
       "Vazozi: Mighty Vazozi crunch you in no time! Foolish little panda!",
       "This ends now!"};
-  float letterPause = 0.035f;  // scaled seconds per letter
+  float letterPause = 0.035f;  // seconds per letter
   engine::Ref<engine::Text> BossMessageText;
   std::string message;
 
@@ -37,9 +40,12 @@ class Tut_DialogBossAndSensei : public engine::Component {
   static void Describe(engine::ClassBuilder<Tut_DialogBossAndSensei>& c);
   void OnCreate() override;
 
-  // Started by name by the arrival of the sensei's box in the menu scene.
+  // The text of that index, and from the boss's first text on the boss's name and face.
+  void DetermineDialogProperties(int number);
+  // Started by name by the arrival of a text box.
+  engine::Task TypeTextBoss();
   engine::Task TypeTextSenseiShop();
 
  private:
-  engine::Task TypeMessage();
+  engine::Task TypeMessage(bool wallClock);
 };

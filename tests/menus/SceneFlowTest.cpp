@@ -19,17 +19,18 @@ engine::Vector2 OnScreen(const char* path) {
 }
 }  // namespace
 
-TEST_F(MenusTest, AFreshStoreGoesSplashComicMenuThenBuysAnUpgradeAndStartsARunAtStageOne) {
-  engine::Log::StartCapture();
+TEST_F(MenusTest, AFreshStoreGoesSplashTutorialComicMenuThenBuysAnUpgradeAndStartsARunAtStageOne) {
   ASSERT_EQ(Scenes::NameOf(0), "SplashScene");
   Open(Scenes::NameOf(0).c_str());
   EXPECT_EQ(Settings::GetInt("appStartedNumber"), 1);
   StepSeconds(2.9f);
   EXPECT_EQ(Scenes::ActiveName(), "SplashScene") << "the bar takes about three seconds";
   StepSeconds(0.2f);
-  ASSERT_EQ(Scenes::ActiveName(), "ComicScene") << "no tutorial level yet: the comic instead";
-  EXPECT_TRUE(engine::Log::Contains("no scene \"TutorialLevel\" in this build; loading \"ComicScene\""));
+  ASSERT_EQ(Scenes::ActiveName(), "TutorialLevel") << "a first launch plays the tutorial";
   EXPECT_FALSE(Settings::HasKey("TutorialCompleted"));
+
+  // The tutorial's own tests play it through; its end is the comic.
+  Open("ComicScene");
 
   // The first tap only reveals the skip text; a tap on it fades out and loads the menu.
   Tap(engine::Vector2{270, 600});
