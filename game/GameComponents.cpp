@@ -35,6 +35,10 @@
 #include "game/level/EnemySpawn.h"
 #include "game/level/EnemyTriggerEvent.h"
 #include "game/level/GroundEnemiesActivation.h"
+#include "game/level/Homming.h"
+#include "game/level/Missile.h"
+#include "game/level/OP.h"
+#include "game/level/TargetPlane.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/LongBullets.h"
 #include "game/level/MoveBg.h"
@@ -111,6 +115,10 @@ void RegisterGameComponents() {
   ComponentTypes::Register<GroundEnemiesActivation>("GroundEnemiesActivation");
   ComponentTypes::Register<EnemyInstance>("EnemyInstance");
   ComponentTypes::Register<EnemyDeleteEvent>("EnemyDeleteEvent");
+  ComponentTypes::Register<Homming>("Homming");
+  ComponentTypes::Register<TargetPlane>("TargetPlane");
+  ComponentTypes::Register<Missile>("Missile");
+  ComponentTypes::Register<OP>("OP");
   ComponentTypes::Register<LevelGenerator>("LevelGenerator");
   ComponentTypes::Register<MoveBg>("MoveBg");
   ComponentTypes::Register<OffsetTexture>("OffsetTexture");

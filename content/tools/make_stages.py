@@ -134,7 +134,8 @@ def stage_scene(name, biome, word, renamed, bridges, scroll):
     return {"objects": [
         {"template": "SoundManager"},
         {"template": "TitleGUI"},
-        {"template": "Stage/CameraRig"},
+        # Homing rockets look for the plane's gameplay holder by this name: the rig the plane steers.
+        {"template": "Stage/CameraRig", "overrides": [{"path": "PlaneRig", "name": "ZorvikGameplayHOLDER"}]},
         {"template": "Stage/Interface", "children": [{"template": "Stage/BossTime"}, {"template": "Stage/BossDialogs"},
                                                       {"template": "Stage/BossHud"}]},
         {"name": "BossStars", "components": [{"type": "BossStars"}]},
