@@ -74,8 +74,9 @@ TEST_F(HazardWavesTest, ACarrierLetsItsRocketGoWhichHomesOnThePlaneAndHurtsIt) {
   // Put it just above the plane, nose down: it hits.
   rocket->SetPosition(PlanePosition() + Vector3{0, 1.5f, 0});
   const int before = Zorvik::health;
-  Step(30);
+  for (int f = 0; f < 20 && Zorvik::health == before; ++f) Step();  // its death clip removes it after 0.45 s
   EXPECT_LT(Zorvik::health, before) << "the rocket hurt the plane";
+  ASSERT_TRUE(Ref<Homming>(homing)) << "still exploding";
   EXPECT_FALSE(homing->Enabled()) << "it stopped steering on the plane";
   EXPECT_FALSE(homing->IsRunningSequence("AutoDestruct")) << "and will not blow up a second time";
 }

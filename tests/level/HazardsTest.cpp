@@ -85,7 +85,9 @@ TEST_F(HazardsTest, FireballsNeverFallInTheSameLaneTwiceInARow) {
       EXPECT_EQ(p.y, 0);
       used.insert(p.x);
       EXPECT_TRUE(p.x == -10 || p.x == -5 || p.x == 0 || p.x == 5 || p.x == 10) << p.x;
-      if (i) EXPECT_NE(p.x, holder->Child(i - 1)->LocalPosition().x) << "fireballs " << i - 1 << " and " << i;
+      if (i) {
+        EXPECT_NE(p.x, holder->Child(i - 1)->LocalPosition().x) << "fireballs " << i - 1 << " and " << i;
+      }
     }
     EXPECT_NE(lanes->randomNumberOld, -1);
     World::Destroy(holder);
@@ -295,10 +297,11 @@ TEST_F(HazardsTest, AnimationEventsSwitchOffTheObjectOrItsParentAndEffectsGoOnTi
   SceneObject* effect = Make("Effect", InView());
   effect->AddComponent<DestroyObject>()->time = 0.5f;
   effect->SetActive(true);
+  Ref<SceneObject> alive = effect;
   StepSeconds(0.45f);
-  EXPECT_FALSE(effect->Destroyed());
+  EXPECT_TRUE(alive);
   StepSeconds(0.1f);
-  EXPECT_TRUE(effect->Destroyed());
+  EXPECT_FALSE(alive);
 }
 
 }  // namespace

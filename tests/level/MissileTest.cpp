@@ -26,9 +26,10 @@ TEST_F(MissileTest, AMissileTurnsItsVelocityAtItsRateKeepingItsSpeedUntilItsRang
   Step();
   const double start = Time::time;
   Vector2 last = body->velocity;
-  for (int frames = 0; !o->Destroyed() && frames < 200; ++frames) {
+  Ref<SceneObject> alive = o;  // goes null once the missile is removed
+  for (int frames = 0; alive && frames < 200; ++frames) {
     Step();  // a 1/60 s frame holds at most one physics step of 0.02 s
-    if (o->Destroyed()) break;
+    if (!alive) break;
     EXPECT_NEAR(body->velocity.Length(), 5, 1e-3f);
     EXPECT_LE(std::fabs(Vector2::SignedAngle(last, body->velocity)), 90 * Time::fixedDeltaTime + 1e-3f);
     last = body->velocity;
@@ -60,9 +61,9 @@ TEST_F(MissileTest, OPClosesAShareOfItsTurnEachFrameFliesForwardAndExplodesOnTim
   Step();
   EXPECT_NEAR(o->Position().x - p.x, 3 * kFrame, 1e-3f) << "forward is toward the target";
   EXPECT_NEAR(o->Position().z, p.z, 1e-5f) << "it stays in its plane";
-  EXPECT_FALSE(o->Destroyed());
+  Ref<SceneObject> alive = o;
   StepSeconds(0.5f);
-  EXPECT_TRUE(o->Destroyed() || !o->ActiveInHierarchy()) << "gone after autoDestroyAfter";
+  EXPECT_FALSE(alive) << "gone after autoDestroyAfter";
 }
 
 }  // namespace
