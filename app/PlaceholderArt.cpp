@@ -417,6 +417,78 @@ void PaintGeneric(Canvas& c, uint32_t h) {
   c.Fill([&](float x, float y) { return std::max(shape(x, y), std::fabs(x + y) - 0.18f); }, Mix(color, kWhite, 0.5f));
   c.Outline(shape, kDark, 0.06f);
 }
+
+// Enemy hazards, sprites named "Hazard...": each its own outline and colour, so that a rocket, a
+// missile, a turning gun, a fireball, a tesla beam and a labyrinth post are told apart at a glance.
+bool PaintHazard(const std::string& n, int& w, int& hgt, std::vector<uint32_t>& pixels) {
+  if (n.rfind("hazard", 0) != 0) return false;
+  const Rgb flame{1, 0.75f, 0.15f}, hot{1, 0.35f, 0.05f}, steel{0.55f, 0.57f, 0.62f};
+  std::function<void(Canvas&)> paint;
+  if (Has(n, {"rocket"})) {  // red body, nose down (it flies along its own down), flame on top
+    w = 24, hgt = 56;
+    paint = [&](Canvas& c) {
+      c.Fill([](float x, float y) { return Ellipse(x, y, 0, 1.3f, 0.22f, 0.55f); }, flame);
+      auto body = [](float x, float y) { return Box(x, y, 0, -0.1f, 0.3f, 1.05f, 0.28f); };
+      c.Fill([](float x, float y) { return Triangle(x, y, -0.75f, 0.95f, 0.75f, 0.95f, 0, 0.3f); }, kDark);
+      c.Fill(body, Rgb{0.85f, 0.12f, 0.1f});
+      c.Outline(body, kDark, 0.08f);
+      c.Fill([](float x, float y) { return Circle(x, y, 0, -0.95f, 0.22f); }, kWhite);
+    };
+  } else if (Has(n, {"homingmissile"})) {  // a violet dart, nose up
+    w = 32, hgt = 48;
+    paint = [&](Canvas& c) {
+      auto dart = [](float x, float y) { return Triangle(x, y, -0.9f, -1.3f, 0.9f, -1.3f, 0, 1.4f); };
+      c.Fill(dart, Rgb{0.65f, 0.25f, 0.9f});
+      c.Outline(dart, kWhite, 0.1f);
+      c.Fill([](float x, float y) { return Circle(x, y, 0, -0.2f, 0.25f); }, flame);
+    };
+  } else if (Has(n, {"missile"})) {  // a steel capsule with a blue band
+    w = 28, hgt = 28;
+    paint = [&](Canvas& c) {
+      auto body = [](float x, float y) { return Circle(x, y, 0, 0, 0.85f); };
+      c.Fill(body, steel);
+      c.Fill([](float x, float y) { return Box(x, y, 0, 0, 0.9f, 0.2f); }, Rgb{0.15f, 0.45f, 1});
+      c.Outline(body, kDark, 0.12f);
+    };
+  } else if (Has(n, {"gunbarrel"})) {  // a dark barrel pointing down with a red muzzle
+    w = 20, hgt = 48;
+    paint = [&](Canvas& c) {
+      c.Fill([](float x, float y) { return Circle(x, y, 0, 0.8f, 0.75f); }, Mix(steel, kDark, 0.5f));
+      c.Fill([](float x, float y) { return Box(x, y, 0, -0.4f, 0.35f, 1.5f, 0.1f); }, kDark);
+      c.Fill([](float x, float y) { return Box(x, y, 0, -1.9f, 0.5f, 0.3f, 0.1f); }, Rgb{0.95f, 0.15f, 0.1f});
+    };
+  } else if (Has(n, {"fireball"})) {  // a burning ball with a tail up the screen
+    w = 48, hgt = 64;
+    paint = [&](Canvas& c) {
+      c.Fill([](float x, float y) { return Triangle(x, y, -0.75f, -0.2f, 0.75f, -0.2f, 0, 1.3f); }, hot, 0.7f);
+      c.Fill([](float x, float y) { return Circle(x, y, 0, -0.35f, 0.85f); }, hot);
+      c.Fill([](float x, float y) { return Circle(x, y, 0, -0.45f, 0.55f); }, flame);
+      c.Fill([](float x, float y) { return Circle(x, y, 0, -0.5f, 0.25f); }, kWhite);
+    };
+  } else if (Has(n, {"tesla"})) {  // a crackling cyan zigzag, wide and thin
+    w = 128, hgt = 16;
+    paint = [&](Canvas& c) {
+      auto bolt = [](float x, float y) {
+        const float zig = std::fabs(std::fmod(x * 4 + 64, 2.0f) - 1) - 0.5f;
+        return std::fabs(y - zig * 0.9f) - 0.25f;
+      };
+      c.Fill([&](float x, float y) { return bolt(x, y) - 0.3f; }, Rgb{0.3f, 0.9f, 1}, 0.4f);
+      c.Fill(bolt, Rgb{0.85f, 1, 1});
+    };
+  } else {  // posts and nodes of walls and streams: a bright square stud
+    w = hgt = 24;
+    const Rgb color = Has(n, {"thunder", "stream"}) ? Rgb{1, 0.95f, 0.2f} : Rgb{1, 0.2f, 0.85f};
+    paint = [color](Canvas& c) {
+      auto stud = [](float x, float y) { return Box(x, y, 0, 0, 0.8f, 0.8f, 0.2f); };
+      c.Fill(stud, color);
+      c.Outline(stud, kDark, 0.15f);
+    };
+  }
+  Canvas c(w, hgt);
+  paint(c);
+  pixels = c.Pixels();
+  return true;
+}
 }  // namespace
 
 PlaceholderArt::Kind PlaceholderArt::KindOf(std::string_view spriteName) {
@@ -445,6 +517,7 @@ PlaceholderArt::Picture PlaceholderArt::Draw(std::string_view spriteName) {
   uint32_t h = Hash(spriteName);
   Kind kind = KindOf(spriteName);
   Picture p;
+  if (PaintHazard(n, p.width, p.height, p.pixels)) return p;
   int w = 64, hgt = 64;
   switch (kind) {
     case Kind::Plane: w = hgt = 96; break;

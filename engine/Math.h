@@ -15,8 +15,16 @@ struct Vector2 {
   constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
   constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
   constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vector2 operator-() const { return {-x, -y}; }
   constexpr bool operator==(const Vector2&) const = default;
   float Length() const { return std::sqrt(x * x + y * y); }
+  // The unit vector of the same direction; (0, 0) for a vector too short to have one.
+  Vector2 Normalized() const;
+  static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+  // Degrees from `from` to `to`, counter-clockwise positive, in (-180, 180]; 0 if either is zero.
+  static float SignedAngle(Vector2 from, Vector2 to);
+  // `current` turned toward the direction of `target` by at most maxDegrees, keeping its length.
+  static Vector2 RotateTowards(Vector2 current, Vector2 target, float maxDegrees);
 };
 
 struct Vector3 {
@@ -33,6 +41,13 @@ struct Vector3 {
   constexpr Vector2 xy() const { return {x, y}; }
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
   static float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
+  // The unit vector of the same direction; (0, 0, 0) for a vector too short to have one.
+  Vector3 Normalized() const;
+  static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+  static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 };
 
 struct Quaternion {
@@ -53,6 +68,20 @@ struct Quaternion {
   }
   Vector3 operator*(Vector3 v) const;
   Quaternion Inverse() const { return {-x, -y, -z, w}; }
+
+  static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  }
+  Quaternion Normalized() const;  // identity for a zero quaternion
+  // The smallest angle in degrees that turns a into b (0 to 180).
+  static float Angle(const Quaternion& a, const Quaternion& b);
+  // Spherical interpolation along the shorter arc; t is clamped to [0, 1].
+  static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+  // `from` turned toward `to` by at most maxDegrees (exactly `to` once within reach).
+  static Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
+  // The rotation whose local z points along forward and whose local y lies as close to up as it
+  // can; identity for a zero forward. With forward parallel to up, another up is taken.
+  static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
 };
 
 struct Color {

@@ -35,6 +35,19 @@
 #include "game/level/EnemySpawn.h"
 #include "game/level/EnemyTriggerEvent.h"
 #include "game/level/GroundEnemiesActivation.h"
+#include "game/level/FireEvent.h"
+#include "game/level/FireBallPosition.h"
+#include "game/level/TeslaEnemy.h"
+#include "game/level/TeslaEnemy1.h"
+#include "game/level/AirLavirint.h"
+#include "game/level/ParticleFollow.h"
+#include "game/level/ParticleFollowPublicTarget.h"
+#include "game/level/AnimEvents.h"
+#include "game/level/DestroyObject.h"
+#include "game/level/Homming.h"
+#include "game/level/Missile.h"
+#include "game/level/OP.h"
+#include "game/level/TargetPlane.h"
 #include "game/level/LevelGenerator.h"
 #include "game/level/LongBullets.h"
 #include "game/level/MoveBg.h"
@@ -111,6 +124,19 @@ void RegisterGameComponents() {
   ComponentTypes::Register<GroundEnemiesActivation>("GroundEnemiesActivation");
   ComponentTypes::Register<EnemyInstance>("EnemyInstance");
   ComponentTypes::Register<EnemyDeleteEvent>("EnemyDeleteEvent");
+  ComponentTypes::Register<Homming>("Homming");
+  ComponentTypes::Register<TargetPlane>("TargetPlane");
+  ComponentTypes::Register<Missile>("Missile");
+  ComponentTypes::Register<OP>("OP");
+  ComponentTypes::Register<FireEvent>("FireEvent");
+  ComponentTypes::Register<FireBallPosition>("FireBallPosition");
+  ComponentTypes::Register<TeslaEnemy>("TeslaEnemy");
+  ComponentTypes::Register<TeslaEnemy1>("TeslaEnemy1");
+  ComponentTypes::Register<AirLavirint>("AirLavirint");
+  ComponentTypes::Register<ParticleFollow>("ParticleFollow");
+  ComponentTypes::Register<ParticleFollowPublicTarget>("ParticleFollowPublicTarget");
+  ComponentTypes::Register<AnimEvents>("AnimEvents");
+  ComponentTypes::Register<DestroyObject>("DestroyObject");
   ComponentTypes::Register<LevelGenerator>("LevelGenerator");
   ComponentTypes::Register<MoveBg>("MoveBg");
   ComponentTypes::Register<OffsetTexture>("OffsetTexture");

@@ -8,6 +8,13 @@
   clips/Enemies/*.json              death, patrol
   templates/Enemies/*.json          the spawner and ground groups that terrain pieces hold as children,
                                     the view's spawn and kill triggers, the bullet pool and the palette
+  clips/Enemies/Hazards/*.json      the hazards' clips (rocket launch and death, gun fire, tesla break-up)
+  scenes/HazardRange.json           one of each hazard, each switched on as the view reaches it
+
+Hazards ride in the waves whose kind names them: fireballs fall in lanes, goblins with rockets let a
+homing rocket go a third of the way along their path, turning guns fire their own pool at the plane,
+tesla waves are pairs of heads (basic, intermediate) or of planes (advanced) joined by a beam, the
+labyrinth and the thunder streams lead their waves as slot 1.
 
 Wave coordinates: a wave is built where the view's spawn trigger meets its spawner, 18 units above the
 view's centre, and rides with the view, so local y 0 is 3 above the top edge (the view is 30 high and
@@ -266,28 +273,305 @@ def wave(ci, folder, prefix, kind_type, kinds, n, first_count, speed):
     family = FAMILIES[g % len(FAMILIES)]
     params = path_params(g)
     points = family(params)
-    two_groups = "Two" in kind or "LeftRight" in kind or "RightAndLeft" in kind or (n + ci) % 4 == 0
+    fireballs, tesla = "Fireball" in kind, "Tesla" in kind
+    leading = "Lavirint" in kind or "Thunder" in kind
+    if fireballs:  # straight down their lanes (each wave's fall ends a little apart)
+        points = [(0, START_Y), (0, END_Y - 0.5 * (g % 5))]
+    two_groups = not (fireballs or tesla) and (
+        "Two" in kind or "LeftRight" in kind or "RightAndLeft" in kind or (n + ci) % 4 == 0)
     clip_a = "EnemyWaves/%s/Path%d" % (folder, n)
     clip_b = clip_a + "b"
-    write(CLIPS, clip_a, path_clip(points, speed))
+    rockets = has_word(kind, ROCKET_WORDS)
+    events = []
+    if rockets:
+        events = [{"time": r(path_clip(points, speed)["length"] * ROCKET_RELEASE), "op": "HommingParentHelicopter"}]
+    if fireballs:  # a fireball that has fallen through goes out
+        events = [{"time": path_clip(points, speed)["length"], "op": "DisableObject"}]
+    with_events = {"events": events} if events else {}
+    write(CLIPS, clip_a, dict(path_clip(points, speed), **with_events))
     if two_groups:
-        write(CLIPS, clip_b, path_clip(points, speed, mirror=True))
+        write(CLIPS, clip_b, dict(path_clip(points, speed, mirror=True), **with_events))
     count = first_count + (n * 3 + ci) % 5
+    if tesla:
+        count = 3 + n % 2
     look = "EnemyBlue1" if takes_look(folder, n) else built_in_look(kind)
+    if fireballs:
+        look = "HazardFireball"
     shooter = any(w in kind for w in SHOOTING_WORDS)
     slots = []
+    if leading:
+        lead_clip = "EnemyWaves/%s/Path%dHazard" % (folder, n)
+        height = LABYRINTH_HEIGHT if "Lavirint" in kind else 3
+        lead = path_clip([(0, START_Y), (0, END_Y - height)], speed * 0.8)
+        write(CLIPS, lead_clip, dict(lead, events=[{"time": lead["length"], "op": "DisableParentObject"}]))
+        slots.append(leading_slot("Enemy1", lead_clip, labyrinth() if "Lavirint" in kind else thunder("Enemy1/Mover")))
+        count = 3 + n % 3
     for i in range(count):
+        slot = len(slots)
         mirrored = two_groups and i % 2 == 1
         pts = [(-x, y) for x, y in points] if mirrored else points
+        start = [r(pts[0][0]), r(pts[0][1]), 0]
+        clip = clip_b if mirrored else clip_a
+        if tesla:
+            slots.append(tesla_slot(slot, clip, start, look, kind_type, kind, folder == "Advanced"))
+            continue
         has_gun = shooter or (folder == "Basic" and i % 2 == 1) or folder != "Basic"
-        slots.append(air_enemy(i, clip_b if mirrored else clip_a, [r(pts[0][0]), r(pts[0][1]), 0], look, kind_type,
-                               kind, has_gun))
+        enemy = air_enemy(slot, clip, start, look, kind_type, kind, has_gun)
+        mover = enemy["children"][0]
+        body_node = mover["children"][0]
+        if rockets:
+            mover["components"].append({"type": "LogoGlow"})
+            body_node["children"].append(homing_rocket())
+        if has_word(kind, TURNING_GUN_WORDS):
+            body_node["children"][0] = gun_pool()
+            body_node["children"].append(turning_gun())
+        if fireballs:
+            mover["components"].append({"type": "AnimEvents"})
+        slots.append(enemy)
     name = "%s%d" % (prefix, n)
+    components = [{"type": "EnemySpawn", "timeBetweenSpawn": 0.35}]
+    if fireballs:
+        components.append({"type": "FireBallPosition", "positions": FIREBALL_LANES})
     write(TEMPLATES, "EnemyWaves/%s/%s" % (folder, name), {
         "name": name,
-        "components": [{"type": "EnemySpawn", "timeBetweenSpawn": 0.35}],
+        "components": components,
         "children": slots,
     })
+
+
+# ---- hazards ----
+
+HAZARD_CLIPS = "Enemies/Hazards/"
+ROCKET_WORDS = ("Rocket", "Helicopter")
+TURNING_GUN_WORDS = ("Rotation", "AndFire", "WithFire", "PauseFire")
+FIREBALL_LANES = [-6, -3, 0, 3, 6]   # inside the view (16.9 wide), unlike the lanes' default +-10
+ROCKET_RELEASE = 0.35                # share of the carrier's path at which it lets its rocket go
+TESLA_HALF_SPAN = 2.5                # heads of a pair this far either side of its middle
+LABYRINTH = [                        # walls as corner chains, in the labyrinth's space (y up the screen)
+    [(-8.5, 0), (1, 0), (1, 2.5)], [(4.5, 2.5), (4.5, 0), (8.5, 0)],
+    [(-8.5, 6), (-4.5, 6), (-4.5, 8)], [(-1, 8), (-1, 6), (8.5, 6)],
+    [(-8.5, 12), (0.5, 12)], [(4, 12), (8.5, 12)]]
+LABYRINTH_HEIGHT = 12
+THUNDER_POINTS = [(-7, 0), (-2.5, 3), (2.5, 0), (7, 3)]
+WALL_DAMAGE, BEAM_DAMAGE, STREAM_DAMAGE, ROCKET_DAMAGE, GUN_BULLET_DAMAGE = 60, 8, 6, 30, 20
+ADDITIVE = {"shader": "Particles/Additive"}
+
+
+def has_word(kind, words):
+    return any(w in kind for w in words)
+
+
+def hazard_clips():
+    return {
+        "RocketLaunch": {"length": 0.1, "events": [{"time": 0, "op": "AutoDestruct"}], "tracks": []},
+        "RocketDeath": {"length": 0.45, "tracks": [
+            {"path": "Rocket", "property": "scale", "keys": [{"time": 0, "value": [1, 1]}, {"time": 0.45, "value": [2, 2]}]},
+            {"path": "Rocket", "property": "color", "keys": [{"time": 0, "value": [1, 0.7, 0.3, 1]},
+                                                               {"time": 0.45, "value": [1, 0.7, 0.3, 0]}]},
+            {"path": "Explosion", "property": "active", "keys": [{"time": 0, "value": True}]}],
+            "events": [{"time": 0.45, "op": "DeleteThisObject"}]},
+        "GunFire": {"length": 1.6, "wrap": "loop", "events": [{"time": 0.8, "op": "BossGunFireBullet"}], "tracks": []},
+        # The beam shrinks toward the head that is left, then goes.
+        "TeslaDeathLeft": beam_break(+1),
+        "TeslaDeathRight": beam_break(-1),
+        "TeslaHeadDeath": death_clip("RocketKamikazeHolder"),
+        # A tesla plane stays where it died (its line pulls it into the survivor): it only blows up.
+        "TeslaPlaneDeath": {"length": 0.45, "tracks": [
+            {"path": "EnemiePlane", "property": "color", "keys": [{"time": 0, "value": [1, 0.6, 0.3, 1]},
+                                                                    {"time": 0.45, "value": [1, 0.6, 0.3, 0.15]}]},
+            {"path": "EnemiePlane/Explosion", "property": "active", "keys": [{"time": 0, "value": True},
+                                                                               {"time": 0.45, "value": False}]}]},
+        "Arm": {"length": 0.1, "tracks": [{"path": "Hazard", "property": "active", "keys": [{"time": 0, "value": True}]}]},
+    }
+
+
+def beam_break(toward):
+    return {"length": 0.3, "tracks": [
+        {"path": "TeslaBeam", "property": "scale", "keys": [{"time": 0, "value": [1, 1]}, {"time": 0.3, "value": [0, 1]}]},
+        {"path": "TeslaBeam", "property": "position.x", "keys": [{"time": 0, "value": 0},
+                                                                  {"time": 0.3, "value": toward * TESLA_HALF_SPAN}]},
+        {"path": "TeslaBeam", "property": "active", "keys": [{"time": 0, "value": True}, {"time": 0.3, "value": False}]}]}
+
+
+def homing_rocket():
+    """Carried below a goblin's body, switched off until the carrier's path lets it go."""
+    return {"name": "HommingMissile", "active": False, "components": [
+        {"type": "Homming", "speed": 6, "speedOfRotation": 3},
+        {"type": "Animation", "clip": HAZARD_CLIPS + "RocketLaunch",
+         "clips": [{"name": "Death", "clip": HAZARD_CLIPS + "RocketDeath"}]},
+        {"type": "EnemyDeleteEvent"}],
+        "children": [
+            {"name": "Rocket", "tag": "LongBullet", "layer": "EnemyBullet", "components": [
+                {"type": "SpriteRenderer", "sprite": "HazardRocket", "size": [0.55, 1.3], "sortingOrder": 8},
+                {"type": "CircleCollider2D", "radius": 0.35},
+                {"type": "EnemyDamage", "damage": ROCKET_DAMAGE}]},
+            explosion(1.2)]}
+
+
+def gun_pool(count=4):
+    return {"name": "BulletPool", "children": [
+        {"name": "GunBullet%d" % (i + 1), "layer": "EnemyBullet", "components": [
+            {"type": "SpriteRenderer", "sprite": "EnemyBulletRed", "size": [0.6, 0.6], "sortingOrder": 8},
+            {"type": "CircleCollider2D", "radius": 0.25},
+            {"type": "EnemyDamage", "damage": GUN_BULLET_DAMAGE},
+            {"type": "EnemyBullet", "speed": 9, "FireStraight": False}]} for i in range(count)]}
+
+
+def turning_gun():
+    return {"name": "Gun", "position": [0, -0.7, -0.1], "components": [
+        {"type": "SpriteRenderer", "sprite": "HazardGunBarrel", "size": [0.45, 1.1], "sortingOrder": 8},
+        {"type": "TargetPlane", "speedOfRotation": 3},
+        {"type": "FireEvent"},
+        {"type": "Animation", "clip": HAZARD_CLIPS + "GunFire"}]}
+
+
+def corner(x, y, sprite, line_color):
+    return {"name": "Corner", "position": [r(x), r(y), 0], "components": [
+        {"type": "SpriteRenderer", "sprite": sprite, "size": [0.5, 0.5], "sortingOrder": 7},
+        {"type": "LineRenderer", "useWorldSpace": False, "startWidth": 0.35, "endWidth": 0.35,
+         "startColor": line_color, "endColor": line_color, "sortingOrder": 6}]}
+
+
+def labyrinth():
+    walls = []
+    for i, chain in enumerate(LABYRINTH):
+        walls.append({"name": "Wall%d" % (i + 1), "layer": "EnemyBullet", "components": [
+            {"type": "EdgeCollider2D"}, {"type": "EnemyDamage", "damage": WALL_DAMAGE}],
+            "children": [corner(x, y, "HazardWallPost", [1, 0.2, 0.85, 1]) for x, y in chain]})
+    return {"name": "Labyrinth", "components": [{"type": "AirLavirint"}], "children": walls}
+
+
+def thunder_point(i, x, y, last, finish_ref):
+    follow = ({"type": "ParticleFollowPublicTarget", "speed": 8, "FinishObject": {"ref": finish_ref}} if last
+              else {"type": "ParticleFollow", "speed": 8})
+    return {"name": "Point%d" % (i + 1), "tag": "Laser", "layer": "EnemyBullet", "position": [r(x), r(y), 0],
+            "components": [
+                {"type": "SpriteRenderer", "sprite": "HazardThunderNode", "size": [0.6, 0.6], "sortingOrder": 7},
+                {"type": "ParticleSystem", "startSpeed": 0, "startSize": 0.35, "startColor": [1, 0.95, 0.3, 1],
+                 "emissionRate": 60, "maxParticles": 100, "material": ADDITIVE, "sortingOrder": 8},
+                follow, {"type": "EdgeCollider2D"}, {"type": "EnemyDamage", "damage": STREAM_DAMAGE}]}
+
+
+def thunder(slot_path):
+    """Streams from point to point; the last one runs back to the first, through its own target."""
+    n = len(THUNDER_POINTS)
+    return {"name": "Thunder", "children": [
+        thunder_point(i, x, y, i == n - 1, slot_path + "/Thunder/Point1") for i, (x, y) in enumerate(THUNDER_POINTS)]}
+
+
+def leading_slot(name, clip, child, event=None):
+    """Slot 1 of a labyrinth or thunder wave: the hazard itself, flying the wave's straight path."""
+    comps = [{"type": "Animation", "clip": clip, "playAutomatically": False}, {"type": "AnimEvents"}]
+    return {"name": name, "children": [{"name": "Mover", "position": [0, START_Y, 0], "components": comps,
+                                        "children": [child]}]}
+
+
+def tesla_head(side, look, kind_type, kind):
+    enemy = {"TypeOfEnemy": kind_type, kind_type + "Reference": kind, "HasGun": True}
+    b = body(look, "Enemy1Hit", 1.8, enemy, name="RocketKamikazeHolder")
+    return {"name": "EnemyTeslaHead" + side, "position": [(-1 if side == "Left" else 1) * TESLA_HALF_SPAN, 0, 0],
+            "children": [{"name": "AnimationHolder", "components": [
+                {"type": "Animation", "clips": [{"name": "Death", "clip": HAZARD_CLIPS + "TeslaHeadDeath"}],
+                 "playAutomatically": False}, {"type": "EnemyDeleteEvent"}], "children": [b]}]}
+
+
+def tesla_beam(collider):
+    comps = [{"type": "SpriteRenderer", "sprite": "HazardTeslaBeam", "size": [TESLA_HALF_SPAN * 2, 0.7],
+              "sortingOrder": 6, "material": ADDITIVE}] if collider == "box" else []
+    comps.append({"type": "BoxCollider2D", "size": [TESLA_HALF_SPAN * 2 - 0.8, 0.4]} if collider == "box"
+                 else {"type": "EdgeCollider2D"})
+    comps.append({"type": "EnemyDamage", "damage": BEAM_DAMAGE})
+    return {"name": "TeslaBeam", "tag": "Laser", "layer": "EnemyBullet", "components": comps}
+
+
+def tesla_pair(look, kind_type, kind):
+    return {"name": "TeslaPair", "components": [
+        {"type": "TeslaEnemy"},
+        {"type": "Animation", "playAutomatically": False,
+         "clips": [{"name": "TeslaDeathLeft", "clip": HAZARD_CLIPS + "TeslaDeathLeft"},
+                   {"name": "TeslaDeathRight", "clip": HAZARD_CLIPS + "TeslaDeathRight"}]}],
+        "children": [tesla_head("Left", look, kind_type, kind), tesla_head("Right", look, kind_type, kind),
+                     tesla_beam("box")]}
+
+
+def tesla_plane(name, x, look, kind_type, kind):
+    enemy = {"TypeOfEnemy": kind_type, kind_type + "Reference": kind, "HasGun": True}
+    b = body(look, "Enemy1Hit", 2.0, enemy, name="EnemiePlane")
+    b["components"].append({"type": "LineRenderer", "startWidth": 0.4, "endWidth": 0.4, "startColor": [0.5, 0.95, 1, 0.9],
+                            "endColor": [0.85, 1, 1, 0.6], "sortingOrder": 6, "material": ADDITIVE})
+    return {"name": name, "position": [x, 0, 0], "children": [{"name": "AnimationHolder", "components": [
+        {"type": "Animation", "clips": [{"name": "Death", "clip": HAZARD_CLIPS + "TeslaPlaneDeath"}],
+         "playAutomatically": False}], "children": [b]}]}
+
+
+def tesla_pair_of_planes(look, kind_type, kind):
+    return {"name": "TeslaPair1", "components": [{"type": "TeslaEnemy1", "speed": 3}], "children": [
+        tesla_plane("First", -TESLA_HALF_SPAN - 0.5, look, kind_type, kind),
+        tesla_plane("Second", TESLA_HALF_SPAN + 0.5, look, kind_type, kind), tesla_beam("edge")]}
+
+
+def tesla_slot(slot, clip, start, look, kind_type, kind, planes):
+    pair = tesla_pair_of_planes(look, kind_type, kind) if planes else tesla_pair(look, kind_type, kind)
+    return {"name": "Enemy%d" % (slot + 1), "children": [{"name": "Mover", "position": start, "components": [
+        {"type": "Animation", "clip": clip, "playAutomatically": False}], "children": [pair]}]}
+
+
+def hazard_range():
+    """One of each hazard, spaced up the climb; each is switched on when the view reaches its station."""
+    def alone(path, keep=1):
+        """The wave, with only its first `keep` slots: the hazard without the rest of its wave."""
+        with open(os.path.join(TEMPLATES, path + ".json")) as f:
+            slots = [c["name"] for c in json.load(f)["children"]]
+        return {"template": path, "overrides": [{"path": name, "active": False} for name in slots[keep:]]}
+
+    stations = [
+        ("Rockets", alone("EnemyWaves/Basic/EnemyWaveBasic19", 2)),
+        ("Fireballs", alone("EnemyWaves/Basic/EnemyWaveBasic17", 5)),
+        ("TurningGuns", alone("EnemyWaves/Advanced/EnemyWaveAdvanced5", 2)),
+        ("TeslaHeads", alone("EnemyWaves/Basic/EnemyWaveBasic22")),
+        ("TeslaPlanes", alone("EnemyWaves/Advanced/EnemyWaveAdvanced1")),
+        ("Labyrinth", alone("EnemyWaves/Intermediate/EnemyWaveIntermediate3")),
+        ("Thunder", alone("EnemyWaves/Intermediate/EnemyWaveIntermediate4")),
+        ("Missile", {"name": "Missile", "layer": "EnemyBullet", "position": [-6, 8, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "HazardMissile", "size": [0.8, 0.8], "sortingOrder": 8},
+            {"type": "CircleCollider2D", "radius": 0.35}, {"type": "EnemyDamage", "damage": 40},
+            {"type": "Rigidbody2D", "velocity": [0, -3]},
+            {"type": "Missile", "target": {"ref": "CameraHolder/ZorvikGameplayHOLDER"}, "range": 40, "rotationRate": 60}]}),
+        ("OP", {"name": "OP", "layer": "EnemyBullet", "position": [6, 8, 0], "rotation": [90, 0, 0], "components": [
+            {"type": "CircleCollider2D", "radius": 0.35}, {"type": "EnemyDamage", "damage": 40},
+            {"type": "OP", "target": {"ref": "CameraHolder/ZorvikGameplayHOLDER"}, "speed": 5, "autoDestroyAfter": 6,
+             "explosion": "Enemies/MissileExplosion", "homingSensitivity": 0.05}],
+            "children": [{"name": "Picture", "rotation": [90, 0, 0], "components": [
+                {"type": "SpriteRenderer", "sprite": "HazardHomingMissile", "size": [0.7, 1.1], "sortingOrder": 8}]}]}),
+    ]
+    children = []
+    for i, (name, hazard) in enumerate(stations):
+        hazard = dict(hazard, name="Hazard", active=False)
+        children.append({"name": name + "Station", "position": [0, 20 + 36 * i, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "HazardStationMark", "size": [0.4, 0.4], "color": [1, 1, 1, 0.3],
+             "sortingOrder": 2}, {"type": "EnemyInstance"}],
+            "children": [{"name": "Arm", "components": [{"type": "Animation", "clip": HAZARD_CLIPS + "Arm",
+                                                          "playAutomatically": False}], "children": [hazard]}]})
+    top = 20 + 36 * len(stations) + 30
+    tiles = [{"name": "Tile%d" % (i + 1), "position": [0, -15 + 30 * i, 5], "components": [
+        {"type": "SpriteRenderer", "sprite": "TerrainRange" + "AB"[i % 2], "size": [26, 30], "color": [0.75, 0.8, 0.85, 1],
+         "sortingOrder": 0}]} for i in range(top // 30 + 2)]
+    return {"objects": [
+        {"template": "SoundManager"},
+        {"template": "TitleGUI"},
+        {"template": "Stage/CameraRig"},
+        {"template": "Stage/Interface"},
+        {"template": "Stage/PlaneReferences"},
+        {"template": "Enemies/StageEnemies"},
+        {"name": "Hazards", "children": children},
+        {"name": "Terrain", "children": tiles},
+    ]}
+
+
+def missile_explosion():
+    return {"name": "MissileExplosion", "components": [
+        {"type": "SpriteRenderer", "sprite": "ExplosionBlast", "size": [1.8, 1.8], "sortingOrder": 10},
+        {"type": "DestroyObject", "time": 0.6}]}
 
 
 # ---- ground and water groups ----
@@ -406,6 +690,11 @@ def main():
     write(CLIPS, DEATH_CLIP, death_clip())
     write(CLIPS, HELICOPTER_DEATH_CLIP, death_clip("EnemyHelicopter"))
     write(CLIPS, PATROL_CLIP, patrol_clip())
+    for name, clip in hazard_clips().items():
+        write(CLIPS, HAZARD_CLIPS + name, clip)
+    write(TEMPLATES, "Enemies/MissileExplosion", missile_explosion())
+    with open(os.path.join(ROOT, "scenes", "HazardRange.json"), "w") as f:
+        f.write(compact_json.dumps(hazard_range(), 0, small=8) + "\n")
 
 
 if __name__ == "__main__":

@@ -574,7 +574,7 @@ def main():
     with open(build) as f:
         scenes = json.load(f)["scenes"]
     stages = ["Woods", "Ice", "Lava", "Sea", "Tropic", "Wasteland", "DarkWoods"]
-    tests = ["Sample", "TestRange"]
+    tests = ["Sample", "TestRange", "HazardRange"]
     others = [s for s in scenes if s not in stages + tests + ["SplashScene", "MainScene", "ComicScene", "TutorialLevel"]]
     order = ["SplashScene"] + stages + ["MainScene", "ComicScene", "TutorialLevel"] + others + tests
     with open(build, "w") as f:

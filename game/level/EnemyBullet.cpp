@@ -53,7 +53,11 @@ void EnemyBullet::Update() {
     if (!FireStraight) {
       SceneObject* plane = Plane();
       targetPosition = (plane ? plane->Position() : Vector3{}) + Vector3{0, 0, kAimDepth};
-      directionVector = Unit(targetPosition - o->Position());
+      // The view is orthographic: the aim point's depth would only slow the bullet across the
+      // screen (and carry it toward the camera), so it is aimed in the screen plane.
+      Vector3 toTarget = targetPosition - o->Position();
+      toTarget.z = 0;
+      directionVector = Unit(toTarget);
       startTime = float(Time::time);
     }
   }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/AppStatics.h"
 #include "engine/Content.h"
@@ -41,7 +42,8 @@ struct Program {
   static std::string Scratch() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "zorvik_app_tests" /
-                                (std::string(info->test_suite_name()) + "." + info->name());
+                                // Several checkouts may run these at once: each process keeps its own folder.
+                                std::to_string(getpid()) / (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::create_directories(dir);
     return dir.string();
   }

@@ -90,8 +90,12 @@ TEST_F(BossEncounterTest, ThePlaneDownDuringTheIntroductionGetsNoPlayBackAndTheB
   ASSERT_TRUE(StepUntil([&] { return level.currentBoss->ActiveSelf(); }, 60 * 20)) << "called";
   // Down while the boss eases the scroll: the plane's slow stop pulls the same speed to 0.
   Zorvik* zorvik = Zorvik::Instance();
-  Zorvik::health = 0;
-  ASSERT_TRUE(zorvik->StartSequence("MoveCameraSlowly", Arg{0.0f}));
+  // Shot down for certain (a stray hit at health 0 depends on what the waves happen to fire): the
+  // death starts the same slow stop.
+  Zorvik::health = 1;
+  Zorvik::armor = 0;
+  zorvik->TakeDamage(1 << 20);
+  ASSERT_TRUE(zorvik->IsRunningSequence("MoveCameraSlowly"));
   ASSERT_TRUE(StepUntil([&] { return boss->bossCanMove; }, 60 * 5)) << "the easing ends";
   PlaneManager* plane = PlaneManager::Instance();
   EXPECT_FALSE(plane->gameActive);

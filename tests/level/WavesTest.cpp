@@ -379,10 +379,14 @@ TEST_F(EnemyTest, EveryWaveHasSlotsWithTheirOwnFlightPathAndEnemiesOfItsCatalogu
         auto* flight = mover->GetComponent<Animation>();
         ASSERT_NE(flight, nullptr);
         EXPECT_FALSE(flight->playAutomatically) << "a goblin waits for its release";
-        Enemy* e = mover->Child(0) ? mover->Child(0)->GetComponent<Enemy>() : nullptr;
+        SceneObject* carried = mover->Child(0);
+        ASSERT_NE(carried, nullptr);
+        // A labyrinth or a thunder line leads its wave on its own; a tesla pair carries its goblins.
+        if (carried->name == "Labyrinth" || carried->name == "Thunder") continue;
+        Enemy* e = carried->GetComponentInChildren<Enemy>(true);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->TypeOfEnemy, c.type);
-        EXPECT_EQ(mover->Child(0)->Child(1)->name, "EnemyHIT");
+        EXPECT_EQ(e->Object()->Child(1)->name, "EnemyHIT");
       }
       auto* flight = wave.Child(0)->Child(0)->GetComponent<Animation>();
       const AnimationClip& clip = AnimationClip::Get(flight->clip.path);

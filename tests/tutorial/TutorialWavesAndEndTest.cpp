@@ -48,9 +48,11 @@ TEST_F(TutorialTest, WavesComeInTheFixedOrderInTheFirstLookAndDropNoPowerUps) {
   for (int i = 0; i < 8; ++i)
     EXPECT_EQ(SetEnemyWave::wavesMade[size_t(before + i)].path,
               "TutorialEnemyWaves/Basic/EnemyWave" + std::to_string(order[i]));
-  for (engine::SceneObject* s : spawners)
-    if (engine::SceneObject* wave = s->GetComponent<Tut_SetEnemyWave>()->EnemyWave.get())
+  for (engine::SceneObject* s : spawners) {
+    if (engine::SceneObject* wave = s->GetComponent<Tut_SetEnemyWave>()->EnemyWave.get()) {
       EXPECT_EQ(BodyLookOf(*wave), blue1) << wave->name;
+    }
+  }
 
   // Every goblin a tutorial one: table hit points plus the small basic bonus, 25 a kill, no drops.
   std::vector<Tut_Enemy*> enemies;
