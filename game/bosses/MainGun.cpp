@@ -7,39 +7,51 @@
 #include "game/audio_text/SoundManager.h"
 #include "game/bosses/BossStars.h"
 #include "game/bosses/MainGunFireEvent.h"
+#include "game/bosses/ShipMainGun.h"
+#include "game/bosses/TankMainGun.h"
 #include "game/level/LevelGenerator.h"
 #include "game/player/Zorvik.h"
 
 using namespace engine;
 
 void MainGun::Describe(ClassBuilder<MainGun>& c) {
-  DescribePlanePart(c);
-  c.Field("mainGunHit", &MainGun::mainGunHit);
-  c.Field("bodyNormal", &MainGun::bodyNormal);
-  c.Field("bodyDamaged", &MainGun::bodyDamaged);
-  c.Field("initialFire", &MainGun::initialFire);
-  c.Field("fireInterval", &MainGun::fireInterval);
-  c.Field("alwaysVisible", &MainGun::alwaysVisible);
-  c.Field("fired", &MainGun::fired);
-  c.Field("regularDamage", &MainGun::regularDamage);
-  c.Op("FireAway", &MainGun::FireAway);
-  c.Op("MainGunFire", &MainGun::MainGunFire);
-  c.Op("MainGunInverse", &MainGun::MainGunInverse);
-  c.Op("ResetAnimation", &MainGun::ResetAnimation);
-  c.Op("CanFireAgainRegularAttack", &MainGun::CanFireAgainRegularAttack);
-  c.Op("DestroyBoss", &MainGun::DestroyBoss);
+  DescribeMainGun(c);
+  DescribePlane(c);
 }
 
-float MainGun::ThirdWaveInterval(int bossLevel) { return bossLevel == 1 ? 5 : bossLevel == 2 ? 3.5f : 2; }
+template <class T>
+void MainGun::DescribeMainGun(ClassBuilder<T>& c) {
+  DescribePart(c);
+  c.template Field<Ref<Renderer>>("mainGunHit", &T::mainGunHit);
+  c.template Field<Ref<SceneObject>>("bodyNormal", &T::bodyNormal);
+  c.template Field<Ref<SceneObject>>("bodyDamaged", &T::bodyDamaged);
+  c.template Field<float>("initialFire", &T::initialFire);
+  c.template Field<float>("fireInterval", &T::fireInterval);
+  c.template Field<bool>("alwaysVisible", &T::alwaysVisible);
+  c.template Field<bool>("fired", &T::fired);
+  c.template Field<int>("regularDamage", &T::regularDamage);
+  c.Op("FireAway", static_cast<void (T::*)()>(&T::FireAway));
+  c.Op("MainGunFire", static_cast<void (T::*)()>(&T::MainGunFire));
+  c.Op("MainGunInverse", static_cast<void (T::*)()>(&T::MainGunInverse));
+  c.Op("ResetAnimation", static_cast<void (T::*)()>(&T::ResetAnimation));
+  c.Op("CanFireAgainRegularAttack", static_cast<void (T::*)()>(&T::CanFireAgainRegularAttack));
+  c.Op("DestroyBoss", static_cast<void (T::*)()>(&T::DestroyBoss));
+}
+
+template void MainGun::DescribeMainGun(ClassBuilder<ShipMainGun>&);
+template void MainGun::DescribeMainGun(ClassBuilder<TankMainGun>&);
+
+float MainGun::ThirdWaveInterval(int bossLevel) const { return bossLevel == 1 ? 5 : bossLevel == 2 ? 3.5f : 2; }
 
 Animation* MainGun::GunAnimation() const { return Object()->GetComponent<Animation>(); }
 
 void MainGun::Start() {
   fireEvent = Object()->GetComponent<MainGunFireEvent>();
-  if (const BossPlane* plane = Plane()) TakeHealth(plane->mainGunHealth);
-  regularDamage = 10 * LevelGenerator::currentStage + 40;
+  const BossVehicle* boss = StartedVehicle();
+  if (boss) TakeHealth(boss->mainGunHealth);
+  regularDamage = 10 * LevelGenerator::currentStage + RegularDamageBonus();
   if (MainGunFireEvent* e = fireEvent.get()) {
-    e->numberOfAttacks = 1;
+    e->numberOfAttacks = AttacksBeforeThirdWave(boss ? boss->bossLevel : 1);
     e->regularDamage = regularDamage;
   }
   InvokeRepeating("MainGunFire", initialFire, fireInterval);
@@ -59,10 +71,10 @@ void MainGun::MainGunFire() {
 void MainGun::MainGunInverse() {
   if (MainGunFireEvent* e = fireEvent.get()) e->dontFire = true;
   if (Animation* a = GunAnimation())
-    if (AnimationState* s = a->State(kArrival)) {
+    if (AnimationState* s = a->State(ArrivalState())) {
       s->SetNormalizedTime(1);
       s->SetSpeed(-1);
-      a->Play(kArrival);
+      a->Play(ArrivalState());
     }
   Invoke("ResetAnimation", kResetAfter);
   fired = false;
@@ -70,7 +82,7 @@ void MainGun::MainGunInverse() {
 
 void MainGun::ResetAnimation() {
   if (Animation* a = GunAnimation())
-    if (AnimationState* s = a->State(kArrival)) {
+    if (AnimationState* s = a->State(ArrivalState())) {
       s->SetNormalizedTime(0);
       s->SetSpeed(1);
     }
@@ -86,16 +98,17 @@ void MainGun::FireAway() {
   if (!fired) {
     if (e) e->dontFire = true;
     if (Animation* a = GunAnimation())
-      if (AnimationState* s = a->State(kArrival)) {
+      if (AnimationState* s = a->State(ArrivalState())) {
         s->SetNormalizedTime(0);
         s->SetSpeed(2);
-        if (!a->IsPlaying()) a->Play(kArrival);
+        if (!a->IsPlaying()) a->Play(ArrivalState());
       }
   }
   CancelInvoke("MainGunFire");
   initialFire = kThirdWaveFirstFire;
-  const BossPlane* plane = bossPlane.get();
-  fireInterval = ThirdWaveInterval(plane ? plane->bossLevel : 1);
+  const BossVehicle* boss = Vehicle();
+  fireInterval = ThirdWaveInterval(boss ? boss->bossLevel : 1);
+  if (e) e->numberOfAttacks = 1;  // one shot an attack once the gun stays out
   InvokeRepeating("MainGunFire", initialFire, fireInterval);
   CancelInvoke("MainGunInverse");
   alwaysVisible = true;
@@ -142,6 +155,7 @@ void MainGun::StopFiring() {
 void MainGun::DeathLook() {
   Activate(bodyNormal, false);
   Activate(bodyDamaged, true);
+  if (Explodes()) Activate(explosion, true);
 }
 
 void MainGun::ShowHitFlash(bool on) { Draw(mainGunHit, on); }
