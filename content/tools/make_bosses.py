@@ -234,7 +234,7 @@ def laser_gun(side, big, wave2):
     gun = a + "/LaserGunRoot/LaserGun"
     comp = {"type": "WingLaserGun", "damageSources": "BossPart", "bossPlane": ref(""), "wholeParent": ref(base),
             "explosion": ref(a + "/Explosion"), "leftWing": side == "Left",
-            "laserEvent": ref(a + "/LaserGunRoot/LaserHolder"), "LaserGunFire": ref(a + "/LaserGunRoot/LaserHolder"),
+            "laserEvent": ref(a + "/LaserHolder"), "LaserGunFire": ref(a + "/LaserHolder"),
             "EngineHit": ref(a + "/Normal/EngineHit"), "LaserGunHit": ref(gun + "/LaserGunHit"),
             "wingHit": ref(wingHolder + "/PlaneWingHit"),
             "wingNormal": ref(wingHolder + "/PlaneWing"), "wingDamaged": ref(wingHolder + "/PlaneWingDamaged"),
@@ -254,11 +254,11 @@ def laser_gun(side, big, wave2):
                 obj("LaserGun", layer=BOSS_PART_LAYER, components=[
                     comp, {"type": "BoxCollider2D", "enabled": False, "size": [1, 1.4]}],
                     children=[obj("Barrel", components=[sprite("BossEngineCannon", [0.7, 1.3], [0.55, 0.9, 1, 1], PART_SORT + 1)]),
-                              flash("LaserGunHit", [1, 1.4])]),
-                obj("LaserHolder", [0, -0.6, 0], components=[
-                    {"type": "Animation", "clip": "Boss/LaserGunFire", "playAutomatically": False},
-                    {"type": "FireLaserEvent", "Laser": ref(a + "/LaserGunRoot/LaserHolder/Laser")}],
-                    children=[beam(a)])]),
+                              flash("LaserGunHit", [1, 1.4])])]),
+            obj("LaserHolder", [0, -1.5, -0.1], components=[
+                {"type": "Animation", "clip": "Boss/LaserGunFire", "playAutomatically": False},
+                {"type": "FireLaserEvent", "Laser": ref(a + "/LaserHolder/Laser")}],
+                children=[beam(a)]),
             explosion()])])
 
 
@@ -397,7 +397,7 @@ def side_laser(kind, holder, side, engine_sprite, engine_damaged_sprite, wing, h
     root = a + "/LaserGunRoot"
     comp = {"type": health_kind, "damageSources": "BossPart", vehicle: ref(""), "wholeParent": ref(a),
             "explosion": ref(a + "/Explosion"), "leftWing": side == "Left",
-            "laserEvent": ref(root + "/LaserHolder"), "LaserGunFire": ref(root + "/LaserHolder"),
+            "laserEvent": ref(a + "/LaserHolder"), "LaserGunFire": ref(a + "/LaserHolder"),
             "EngineHit": ref(a + "/Normal/EngineHit"), "LaserGunHit": ref(root + "/LaserGun/LaserGunHit"),
             "wingHit": ref(wing + "/WingHit"), "wingNormal": ref(wing + "/Normal/" + WING_SPRITE[kind]),
             "wingDamaged": ref(wing + "/Damaged/" + WING_SPRITE[kind] + "Damaged"),
@@ -411,11 +411,12 @@ def side_laser(kind, holder, side, engine_sprite, engine_damaged_sprite, wing, h
             obj("LaserGun", layer=BOSS_PART_LAYER, components=[
                 comp, {"type": "BoxCollider2D", "enabled": False, "size": [1, 1.4]}],
                 children=[obj("Barrel", components=[sprite("BossEngineCannon", [0.7, 1.3], [0.55, 0.9, 1, 1], PART_SORT + 1)]),
-                          flash("LaserGunHit", [1, 1.4])]),
-            obj("LaserHolder", [0, -0.6, 0], components=[
-                {"type": "Animation", "clip": "Boss/LaserGunFire", "playAutomatically": False},
-                {"type": "FireLaserEvent", "Laser": ref(root + "/LaserHolder/Laser")}],
-                children=[beam(root)])]),
+                          flash("LaserGunHit", [1, 1.4])])]),
+        # Beside the gun's root, not under it: the root goes at the gun's death, the beam is pulled back.
+        obj("LaserHolder", [0, -1.5, -0.1], components=[
+            {"type": "Animation", "clip": "Boss/LaserGunFire", "playAutomatically": False},
+            {"type": "FireLaserEvent", "Laser": ref(a + "/LaserHolder/Laser")}],
+            children=[beam(a)]),
         explosion()]
 
 
