@@ -1,6 +1,7 @@
-// The plane boss's fight: variant 3 (stage 7, every part kind: turrets, tail and wing laser guns,
-// the main gun), the player's guns at level 10, the finger held and sweeping under the boss. Every
-// frame from the first wave's arming to the main gun's death is timed, and its allocations counted.
+// The boss fights at variant 3 with the player's guns at level 10, the finger held and sweeping under
+// the boss: the plane (stage 7, every part kind: turrets, tail and wing laser guns, the main gun)
+// and the tank (stage 9: turrets, side laser guns, the sweeping cannon, the main gun). Every frame
+// from the first wave's arming to the main gun's death is timed, and its allocations counted.
 // Shots and reward stars are copies of templates (one allocation set per copy); the frames that made
 // no copy are counted on their own.
 #include <benchmark/benchmark.h>
@@ -21,7 +22,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "game/GameComponents.h"
-#include "game/bosses/BossPlane.h"
+#include "game/bosses/BossVehicle.h"
 #include "game/level/LevelGenerator.h"
 #include "game/player/GameManager.h"
 #include "game/player/PlaneRecords.h"
@@ -39,7 +40,7 @@ void Step() {
   World::Step(kFrame);
 }
 
-void BM_PlaneBossFightFrame(benchmark::State& state) {
+void BossFightFrame(benchmark::State& state, int stage) {
   double frames = 0, totalMs = 0, worstMs = 0, allocs = 0, quietFrames = 0, quietAllocs = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -47,7 +48,7 @@ void BM_PlaneBossFightFrame(benchmark::State& state) {
     PlaneRecords::Sarma levels;
     levels.mainGunLvl = levels.wingGunLvl = levels.sideGunLvl = 10;
     PlaneRecords::WriteBoth(levels, PlaneRecords::Uzengije{});
-    LevelGenerator::SetUpContinuedRun(7);
+    LevelGenerator::SetUpContinuedRun(stage);
     Scenes::LoadImmediately("Woods");
     Step();
     Input::BeginFrame();
@@ -59,7 +60,7 @@ void BM_PlaneBossFightFrame(benchmark::State& state) {
     Zorvik::health = 1 << 28;
     LevelGenerator* level = LevelGenerator::Instance();
     GameManager* game = GameManager::Instance();
-    auto* boss = level->currentBoss->GetComponent<BossPlane>();
+    auto* boss = level->currentBoss->GetComponent<BossVehicle>();
     while (!level->bossSummoned) {
       game->speed = 30;
       Step();
@@ -100,6 +101,9 @@ void BM_PlaneBossFightFrame(benchmark::State& state) {
   state.counters["allocs_per_frame_without_copies"] = quietFrames > 0 ? quietAllocs / quietFrames : 0;
   World::Reset();
 }
+void BM_PlaneBossFightFrame(benchmark::State& state) { BossFightFrame(state, 7); }
+void BM_TankBossFightFrame(benchmark::State& state) { BossFightFrame(state, 9); }
 BENCHMARK(BM_PlaneBossFightFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TankBossFightFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

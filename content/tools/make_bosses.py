@@ -208,7 +208,8 @@ def turret(name, kind, base, leftWing=None, wing=None, vehicle="bossPlane", hatc
         obj("TurretNormal", children=[
             obj("Turret", layer=BOSS_PART_LAYER, components=[
                 comp, {"type": "CircleCollider2D", "enabled": False, "radius": 0.9}],
-                children=[obj("Gun", components=[sprite("BossTurretGun", [0.8, 1.3], None, PART_SORT)]),
+                children=[obj("Base", [0, 0, 0.02], components=[sprite("BossPartBaseCircle", [1.5, 1.5], STEEL, PART_SORT - 1)]),
+                          obj("Gun", components=[sprite("BossTurretGun", [0.8, 1.3], None, PART_SORT)]),
                           flash("TurretHit", [1.4, 1.4]), bullet_pool()])]),
         obj("TurretDamaged", [0, 0, -0.1], [sprite("BossDamagedPanel", [1.3, 1.3], DAMAGED, PART_SORT, enabled=False)]),
         explosion()])
