@@ -66,7 +66,12 @@ void BossShip::StopMovementSound() {
 }
 
 int BossShip::PartFields(PartField* out) {
-  const PartField fields[] = {{&bottomGunHealth, 1, false}, {&turretBottomHealth, 2, false}, {&turretMiddleHealth, 2, false}, {&turretTopHealth, 2, false}, {&middleLaserGunHealth, 2, false}, {&mainGunHealth, 1, true}};
+  const PartField fields[] = {{&bottomGunHealth, 1, false},
+                              {&turretBottomHealth, 2, false},
+                              {&turretMiddleHealth, 2, false},
+                              {&turretTopHealth, 2, false},
+                              {&middleLaserGunHealth, 2, false},
+                              {&mainGunHealth, 1, true}};
   int n = 0;
   for (const PartField& f : fields) out[n++] = f;
   return n;

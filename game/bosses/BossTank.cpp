@@ -114,7 +114,12 @@ void BossTank::StopMovementSound() {
 }
 
 int BossTank::PartFields(PartField* out) {
-  const PartField fields[] = {{&cannonHealth, 1, false}, {&turretBottomHealth, 2, false}, {&turretMiddleHealth, 2, false}, {&turretTopHealth, 2, false}, {&laserGunHealth, 2, false}, {&mainGunHealth, 1, true}};
+  const PartField fields[] = {{&cannonHealth, 1, false},
+                              {&turretBottomHealth, 2, false},
+                              {&turretMiddleHealth, 2, false},
+                              {&turretTopHealth, 2, false},
+                              {&laserGunHealth, 2, false},
+                              {&mainGunHealth, 1, true}};
   int n = 0;
   for (const PartField& f : fields) out[n++] = f;
   return n;

@@ -1,5 +1,6 @@
 #pragma once
-// The tank boss's wave-1 turret between its lower wheels: it rises from its hatch when armed, and its hits flash the wheels around it too.
+// The tank boss's wave-1 turret between its lower wheels: it rises from its hatch when armed, and
+// its hits flash the wheels around it too.
 #include "engine/ClassBuilderFwd.h"
 #include "game/bosses/BossTankPart.h"
 #include "game/bosses/BossTurret.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The ship boss's wave-2 turret on a side wing; the last of a side to fall turns that wing to its damaged look.
+// The ship boss's wave-2 turret on a side wing; the last of a side to fall turns that wing to its
+// damaged look.
 #include "engine/ClassBuilderFwd.h"
 #include "game/bosses/BossShipPart.h"
 #include "game/bosses/BossTurret.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The tank boss's wave-2 turret on a side wing: it rises from its hatch when armed; the last of a side to fall turns that wing to its damaged look.
+// The tank boss's wave-2 turret on a side wing: it rises from its hatch when armed; the last of a
+// side to fall turns that wing to its damaged look.
 #include "engine/ClassBuilderFwd.h"
 #include "game/bosses/BossTankPart.h"
 #include "game/bosses/BossTurret.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The ship boss's main gun: the plane's main gun with its own vehicle, arrival clip and harder shots;
+// The ship boss's main gun: the plane's main gun with its own vehicle, arrival clip and harder
+// shots;
 // it explodes at its death. Before wave 3 it fires one shot an attack per level (1, 2 or 3), one
 // once armed; its wave-3 rhythm is slower.
 #include "engine/ClassBuilderFwd.h"

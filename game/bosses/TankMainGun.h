@@ -1,5 +1,6 @@
 #pragma once
-// The tank boss's main gun: the plane's main gun with its own vehicle, arrival clip and harder shots;
+// The tank boss's main gun: the plane's main gun with its own vehicle, arrival clip and harder
+// shots;
 // it explodes at its death. Its attacks and rhythm are the plane gun's.
 #include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The tank boss's wave-2 turret by an upper wheel: it rises from its hatch when armed; at its death the wheel's bumper shows its damage.
+// The tank boss's wave-2 turret by an upper wheel: it rises from its hatch when armed; at its death
+// the wheel's bumper shows its damage.
 #include "engine/ClassBuilderFwd.h"
 #include "game/bosses/BossTankPart.h"
 #include "game/bosses/BossTurret.h"

@@ -89,9 +89,11 @@ TEST_F(BossEncounterTest, ThePlaneDownDuringTheIntroductionGetsNoPlayBackAndTheB
   BossPlane* boss = Plane(level);
   ASSERT_TRUE(StepUntil([&] { return level.currentBoss->ActiveSelf(); }, 60 * 20)) << "called";
   // Down while the boss eases the scroll: the plane's slow stop pulls the same speed to 0.
+  // A real death, not only the hit points: the test must not wait on a stray bullet to end the plane.
   Zorvik* zorvik = Zorvik::Instance();
-  Zorvik::health = 0;
-  ASSERT_TRUE(zorvik->StartSequence("MoveCameraSlowly", Arg{0.0f}));
+  Zorvik::armor = 0;
+  zorvik->TakeDamage(1 << 30);
+  ASSERT_EQ(Zorvik::health, 0);
   ASSERT_TRUE(StepUntil([&] { return boss->bossCanMove; }, 60 * 5)) << "the easing ends";
   PlaneManager* plane = PlaneManager::Instance();
   EXPECT_FALSE(plane->gameActive);

@@ -144,7 +144,7 @@ TEST_F(ShipTankPartsTest, MainGunsFireTheirShotsPerAttackByVariantBeforeAndAfter
 
 // Ship variant 2 and tank variant 3: wave 1 in list order, wave 2 0.75 s after its last death (the ship's
 // laser gun behind its door only once the door opens 2 s after arming), the sides counted down to
-// 0 with their wings turned to the damaged look, and the bar at 0 with the main gun.
+// 0 with their wings turned to the damaged look, and the total paid down to the main gun's share.
 TEST_F(ShipTankPartsTest, WavesOpenInTurnTheSidesFallAndTheBarEmptiesWithTheMainGun) {
   struct Case {
     const char* kind;
@@ -177,6 +177,8 @@ TEST_F(ShipTankPartsTest, WavesOpenInTurnTheSidesFallAndTheBarEmptiesWithTheMain
     Step(46);
     ASSERT_EQ(ArmedParts(boss).size(), 1u);
     EXPECT_NE(dynamic_cast<MainGun*>(ArmedParts(boss)[0]), nullptr);
+    EXPECT_EQ(boss.health, Part(boss, c.first + c.second).health)
+        << "the weighted total holds exactly the parts present: only the main gun's share is left";
     Part(boss, c.first + c.second).TakeDamage(1 << 20);
     EXPECT_EQ(boss.health, 0);
     EXPECT_TRUE(Part(boss, c.first + c.second).explosion->ActiveSelf()) << "the ship's and tank's guns explode";
@@ -246,7 +248,8 @@ TEST_F(ShipTankPartsTest, ALaserGunKilledMidBeamPullsItBackOnce) {
 
 // From stage 10 every painted sprite of the ship (36) and the tank (84) takes the palette colour.
 TEST_F(ShipTankPartsTest, TheRepaintReachesEveryPaintedSpriteOfShipAndTank) {
-  for (auto [kind, painted] : {std::pair{"Ship", BossShip::kPaintedSprites}, std::pair{"Tank", BossTank::kPaintedSprites}}) {
+  const std::pair<const char*, int> cases[] = {{"Ship", BossShip::kPaintedSprites}, {"Tank", BossTank::kPaintedSprites}};
+  for (auto [kind, painted] : cases) {
     SCOPED_TRACE(kind);
     FreshLaunch();
     BossVehicle& boss = Make(kind, 3, 1);
