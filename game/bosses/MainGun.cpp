@@ -7,8 +7,6 @@
 #include "game/audio_text/SoundManager.h"
 #include "game/bosses/BossStars.h"
 #include "game/bosses/MainGunFireEvent.h"
-#include "game/bosses/ShipMainGun.h"
-#include "game/bosses/TankMainGun.h"
 #include "game/level/LevelGenerator.h"
 #include "game/player/Zorvik.h"
 
@@ -18,28 +16,6 @@ void MainGun::Describe(ClassBuilder<MainGun>& c) {
   DescribeMainGun(c);
   DescribePlane(c);
 }
-
-template <class T>
-void MainGun::DescribeMainGun(ClassBuilder<T>& c) {
-  DescribePart(c);
-  c.template Field<Ref<Renderer>>("mainGunHit", &T::mainGunHit);
-  c.template Field<Ref<SceneObject>>("bodyNormal", &T::bodyNormal);
-  c.template Field<Ref<SceneObject>>("bodyDamaged", &T::bodyDamaged);
-  c.template Field<float>("initialFire", &T::initialFire);
-  c.template Field<float>("fireInterval", &T::fireInterval);
-  c.template Field<bool>("alwaysVisible", &T::alwaysVisible);
-  c.template Field<bool>("fired", &T::fired);
-  c.template Field<int>("regularDamage", &T::regularDamage);
-  c.Op("FireAway", static_cast<void (T::*)()>(&T::FireAway));
-  c.Op("MainGunFire", static_cast<void (T::*)()>(&T::MainGunFire));
-  c.Op("MainGunInverse", static_cast<void (T::*)()>(&T::MainGunInverse));
-  c.Op("ResetAnimation", static_cast<void (T::*)()>(&T::ResetAnimation));
-  c.Op("CanFireAgainRegularAttack", static_cast<void (T::*)()>(&T::CanFireAgainRegularAttack));
-  c.Op("DestroyBoss", static_cast<void (T::*)()>(&T::DestroyBoss));
-}
-
-template void MainGun::DescribeMainGun(ClassBuilder<ShipMainGun>&);
-template void MainGun::DescribeMainGun(ClassBuilder<TankMainGun>&);
 
 float MainGun::ThirdWaveInterval(int bossLevel) const { return bossLevel == 1 ? 5 : bossLevel == 2 ? 3.5f : 2; }
 

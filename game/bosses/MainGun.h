@@ -53,7 +53,23 @@ class MainGun : public BossPlanePart<BossPart> {
 
   // Everything but the vehicle reference, which each vehicle's gun names its own way.
   template <class T>
-  static void DescribeMainGun(engine::ClassBuilder<T>& c);
+  static void DescribeMainGun(engine::ClassBuilder<T>& c) {
+    DescribePart(c);
+    c.template Field<engine::Ref<engine::Renderer>>("mainGunHit", &T::mainGunHit);
+    c.template Field<engine::Ref<engine::SceneObject>>("bodyNormal", &T::bodyNormal);
+    c.template Field<engine::Ref<engine::SceneObject>>("bodyDamaged", &T::bodyDamaged);
+    c.template Field<float>("initialFire", &T::initialFire);
+    c.template Field<float>("fireInterval", &T::fireInterval);
+    c.template Field<bool>("alwaysVisible", &T::alwaysVisible);
+    c.template Field<bool>("fired", &T::fired);
+    c.template Field<int>("regularDamage", &T::regularDamage);
+    c.Op("FireAway", static_cast<void (T::*)()>(&T::FireAway));
+    c.Op("MainGunFire", static_cast<void (T::*)()>(&T::MainGunFire));
+    c.Op("MainGunInverse", static_cast<void (T::*)()>(&T::MainGunInverse));
+    c.Op("ResetAnimation", static_cast<void (T::*)()>(&T::ResetAnimation));
+    c.Op("CanFireAgainRegularAttack", static_cast<void (T::*)()>(&T::CanFireAgainRegularAttack));
+    c.Op("DestroyBoss", static_cast<void (T::*)()>(&T::DestroyBoss));
+  }
 
   int Wave() const override { return 3; }
   bool Survives(int damage) const override;
