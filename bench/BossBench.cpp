@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "bench/AllocationCounter.h"
 #include "bench/FreshGame.h"
@@ -35,13 +36,20 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// This thread's CPU time: a frame's own cost, whatever else the machine runs meanwhile.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 void Step() {
   Input::BeginFrame();
   World::Step(kFrame);
 }
 
 void BossFightFrame(benchmark::State& state, int stage) {
-  double frames = 0, totalMs = 0, worstMs = 0, allocs = 0, quietFrames = 0, quietAllocs = 0;
+  double frames = 0, totalMs = 0, worstMs = 0, worstCpuMs = 0, allocs = 0, quietFrames = 0, quietAllocs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     FreshGame();
@@ -78,10 +86,12 @@ void BossFightFrame(benchmark::State& state, int stage) {
       const size_t objects = World::ObjectCount();
       AllocationCounter counter;
       auto start = std::chrono::steady_clock::now();
+      const double cpuStart = ThreadCpuMs();
       Input::BeginFrame();
       Input::SetPointerPosition({x, 250});
       World::Step(kFrame);
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      worstCpuMs = std::max(worstCpuMs, ThreadCpuMs() - cpuStart);
       const double n = double(counter.Count());
       totalMs += ms;
       worstMs = std::max(worstMs, ms);
@@ -97,6 +107,7 @@ void BossFightFrame(benchmark::State& state, int stage) {
   state.counters["fight_frames"] = frames / double(state.iterations());
   state.counters["ms_per_fight_frame"] = totalMs / frames;
   state.counters["worst_fight_frame_ms"] = worstMs;
+  state.counters["worst_fight_frame_cpu_ms"] = worstCpuMs;
   state.counters["allocs_per_fight_frame"] = allocs / frames;
   state.counters["allocs_per_frame_without_copies"] = quietFrames > 0 ? quietAllocs / quietFrames : 0;
   World::Reset();
