@@ -24,6 +24,19 @@
 #include "game/bosses/FireLaserEvent.h"
 #include "game/bosses/MainGun.h"
 #include "game/bosses/MainGunFireEvent.h"
+#include "game/bosses/BottomTurret.h"
+#include "game/bosses/MiddleTurret.h"
+#include "game/bosses/TopTurret.h"
+#include "game/bosses/BottomTurretTank.h"
+#include "game/bosses/MiddleTurretTank.h"
+#include "game/bosses/TopTurretTank.h"
+#include "game/bosses/BottomLaserGun.h"
+#include "game/bosses/MiddleLaserGun.h"
+#include "game/bosses/LaserGunTank.h"
+#include "game/bosses/CannonTank.h"
+#include "game/bosses/ShipTurretBullet.h"
+#include "game/bosses/ShipMainGun.h"
+#include "game/bosses/TankMainGun.h"
 #include "game/bosses/StartRizivDialogAnimEvent.h"
 #include "game/bosses/SummonBossAnimEvent.h"
 #include "game/level/AnimatedTexture.h"
@@ -161,8 +174,22 @@ void RegisterGameComponents() {
   ComponentTypes::Register<FireLaserEvent>("FireLaserEvent");
   ComponentTypes::Register<MainGun>("MainGun");
   ComponentTypes::Register<MainGunFireEvent>("MainGunFireEvent");
+  ComponentTypes::Register<BottomTurret>("BottomTurret");
+  ComponentTypes::Register<MiddleTurret>("MiddleTurret");
+  ComponentTypes::Register<TopTurret>("TopTurret");
+  ComponentTypes::Register<BottomTurretTank>("BottomTurretTank");
+  ComponentTypes::Register<MiddleTurretTank>("MiddleTurretTank");
+  ComponentTypes::Register<TopTurretTank>("TopTurretTank");
+  ComponentTypes::Register<BottomLaserGun>("BottomLaserGun");
+  ComponentTypes::Register<MiddleLaserGun>("MiddleLaserGun");
+  ComponentTypes::Register<LaserGunTank>("LaserGunTank");
+  ComponentTypes::Register<CannonTank>("CannonTank");
+  ComponentTypes::Register<ShipTurretBullet>("ShipTurretBullet");
+  ComponentTypes::Register<ShipMainGun>("ShipMainGun");
+  ComponentTypes::Register<TankMainGun>("TankMainGun");
   engine::AppStatics::Add(&DialogRiziv::ResetStatics);
   engine::AppStatics::Add(&SmallWingTurretBullet::ResetStatics);
+  engine::AppStatics::Add(&ShipTurretBullet::ResetStatics);
   engine::AppStatics::Add(&DialogBoss::ResetStatics);
   ComponentTypes::Register<MenuManager>("MenuManager");
   ComponentTypes::Register<Menu>("Menu");

@@ -5,13 +5,13 @@
 the bosses and the boxes play (clips/Boss/). Run from anywhere:
     python3 content/tools/make_bosses.py
 
-The plane boss is built in full: its parts hang below the animated holder, each list of parts holds
-wave 1, then wave 2, then the main gun. Every part's object carries its component and a trigger
-collider on the layer "BossPart", switched off until its wave is armed. The ship and the tank have
-their part places only (named objects with an idle collider), so their waves can be counted.
+Every boss's parts hang below the animated holder; each list of parts holds wave 1, then wave 2,
+then the main gun. Every part's object carries its component and a trigger collider on the layer
+"BossPart", switched off until its wave is armed.
 
-Paths under a boss root matter to the code: the repaint list of the plane reads
-"AnimationHolder/PlaneBodyHolder/PlaneBody" and the other seventeen below.
+Paths under a boss root matter to the code: the repaint lists of the vehicles read
+"AnimationHolder/PlaneBodyHolder/PlaneBody" and the others named in BossPlane.cpp, BossShip.cpp and
+BossTank.cpp; laser guns find their firing clip two levels up (the tank's cannon three).
 """
 import json
 import os
@@ -26,6 +26,7 @@ BOSSES = [
     ("Ship", 2, 2, [11, 12, 13]),
     ("Tank", 0, 2, [9, 10, 11]),
 ]
+TERRAIN = {kind: terrain for kind, terrain, _, _ in BOSSES}
 BOSS_MOVEMENT = {"Plane": "Boss/BossPlaneMovement1", "Ship": "Boss/BossPlaneMovement1", "Tank": "Boss/TankMovement"}
 
 # The plane's base hit points by variant; a field left at 0 has no part in that variant, so the
@@ -47,21 +48,29 @@ PLANE_PARTS = {
 BOSS_PART_LAYER = "BossPart"
 PART_SORT = 13  # over the boss body (12)
 
-# The ship's and the tank's part places by variant: wave 1, wave 2, then the main gun.
-PLACES = {
-    "Ship": {1: (["BottomTurret", "BottomLaserGun"], ["MiddleTurretLeft", "MiddleTurretRight"]),
-             2: (["BottomTurret", "BottomLaserGun", "BottomTurret2"],
-                 ["MiddleTurretLeft", "MiddleTurretRight", "MiddleLaserGunLeft", "MiddleLaserGunRight"]),
-             3: (["BottomTurret", "BottomLaserGun", "BottomTurret2"],
-                 ["MiddleTurretLeft", "MiddleTurretRight", "MiddleLaserGunLeft", "MiddleLaserGunRight",
-                  "TopTurret", "TopTurret2"])},
-    "Tank": {1: (["BottomTurretTank", "BottomTurretTank2"], ["MiddleTurretTankLeft", "MiddleTurretTankRight", "CannonTank"]),
-             2: (["BottomTurretTank", "BottomTurretTank2"],
-                 ["MiddleTurretTankLeft", "MiddleTurretTankRight", "LaserGunTankLeft", "LaserGunTankRight", "CannonTank"]),
-             3: (["BottomTurretTank", "BottomTurretTank2"],
-                 ["MiddleTurretTankLeft", "MiddleTurretTankRight", "LaserGunTankLeft", "LaserGunTankRight",
-                  "TopTurretTank", "TopTurretTank2", "CannonTank"])},
+# The ship's base hit points and parts by variant (wave sizes 2+2, 3+4, 3+6, then the main gun):
+# wave 1 is the two bottom turrets, with the laser gun behind its door from variant 2; wave 2 the
+# side wings' turrets, the middle laser guns from variant 2 and the upper-deck turrets at variant 3.
+SHIP_HEALTH = {
+    1: {"turretBottomHealth": 100, "turretMiddleHealth": 150, "mainGunHealth": 300},
+    2: {"turretBottomHealth": 120, "bottomGunHealth": 150, "turretMiddleHealth": 180, "middleLaserGunHealth": 200,
+        "mainGunHealth": 400},
+    3: {"turretBottomHealth": 150, "bottomGunHealth": 200, "turretMiddleHealth": 220, "middleLaserGunHealth": 250,
+        "turretTopHealth": 200, "mainGunHealth": 500},
 }
+SHIP_PARTS = {1: (["bottom"], ["turret"]), 2: (["bottom", "laser"], ["turret", "laser"]),
+              3: (["bottom", "laser"], ["turret", "laser", "top"])}
+# The tank's (wave sizes 2+3, 2+5, 2+7): wave 1 the two turrets between the lower wheels; wave 2 the
+# wings' turrets, the side laser guns from variant 2, the turrets by the upper wheels at variant 3,
+# and always the cannon, last.
+TANK_HEALTH = {
+    1: {"turretBottomHealth": 100, "turretMiddleHealth": 150, "cannonHealth": 250, "mainGunHealth": 300},
+    2: {"turretBottomHealth": 120, "turretMiddleHealth": 180, "laserGunHealth": 200, "cannonHealth": 300,
+        "mainGunHealth": 400},
+    3: {"turretBottomHealth": 150, "turretMiddleHealth": 220, "laserGunHealth": 250, "turretTopHealth": 200,
+        "cannonHealth": 350, "mainGunHealth": 500},
+}
+TANK_PARTS = {1: ["turret"], 2: ["turret", "laser"], 3: ["turret", "laser", "top"]}
 
 # ---- the dialogs ----
 BOSS_NAMES = ["Rovode", "Zavuzo", "Vaderu", "Dezizeru", "Vezero", "Zuzoru", "Vozovo", "Zorive", "Dadadere"]
@@ -154,6 +163,7 @@ def flash(name, size):
 
 
 STEEL = [0.55, 0.55, 0.6, 1]
+HATCH = [0.42, 0.44, 0.4, 1]
 WING = [0.5, 0.52, 0.46, 1]
 DAMAGED = [0.25, 0.2, 0.18, 1]
 
@@ -173,23 +183,33 @@ def bullet_pool():
             {"type": "SmallWingTurretBullet"}])])
 
 
-def turret(name, kind, base, leftWing=None, wing=None):
+def turret(name, kind, base, leftWing=None, wing=None, vehicle="bossPlane", hatch=None):
     """A bullet turret: the part object (component, collider) under "TurretNormal", which its death
-    switches off; the damaged look and the explosion beside it."""
+    switches off; the damaged look and the explosion beside it. With `hatch` (the sprite name of its
+    eight pieces) it rises from a hatch: "AnimationHolder" plays its arrival."""
     part = "%s/TurretNormal/Turret" % base
     comp = {"type": kind, "damageSources": "BossPart",
-            "bossPlane": ref(""), "wholeParent": ref(base), "explosion": ref(base + "/Explosion"),
+            vehicle: ref(""), "wholeParent": ref(base), "explosion": ref(base + "/Explosion"),
             "turretGun": ref(part + "/Gun"), "bulletPool": ref(part + "/BulletPool"),
             "turretHit": ref(part + "/TurretHit"), "damagedTurret": ref(base + "/TurretDamaged")}
     if wing:
         comp.update(wing)
     if leftWing is not None:
         comp["leftWing"] = leftWing
-    return obj(name, children=[
+    extra = []
+    if hatch:
+        comp["turretArrival"] = ref(base + "/AnimationHolder")
+        extra.append(obj("AnimationHolder", [0, 0, -0.15], components=[
+            {"type": "Animation", "clip": "Boss/TurretArrival", "playAutomatically": False}], children=[
+            obj("Hatch", children=[obj("%s%d" % (hatch, i + 1), [(i % 4 - 1.5) * 0.34, (i // 4 - 0.5) * 0.6, 0],
+                                       components=[sprite("BossHatchPanel", [0.32, 0.58], HATCH, PART_SORT + 1)])
+                                   for i in range(8)])]))
+    return obj(name, children=extra + [
         obj("TurretNormal", children=[
             obj("Turret", layer=BOSS_PART_LAYER, components=[
                 comp, {"type": "CircleCollider2D", "enabled": False, "radius": 0.9}],
-                children=[obj("Gun", components=[sprite("BossTurretGun", [0.8, 1.3], None, PART_SORT)]),
+                children=[obj("Base", [0, 0, 0.02], components=[sprite("BossPartBaseCircle", [1.5, 1.5], STEEL, PART_SORT - 1)]),
+                          obj("Gun", components=[sprite("BossTurretGun", [0.8, 1.3], None, PART_SORT)]),
                           flash("TurretHit", [1.4, 1.4]), bullet_pool()])]),
         obj("TurretDamaged", [0, 0, -0.1], [sprite("BossDamagedPanel", [1.3, 1.3], DAMAGED, PART_SORT, enabled=False)]),
         explosion()])
@@ -215,7 +235,7 @@ def laser_gun(side, big, wave2):
     gun = a + "/LaserGunRoot/LaserGun"
     comp = {"type": "WingLaserGun", "damageSources": "BossPart", "bossPlane": ref(""), "wholeParent": ref(base),
             "explosion": ref(a + "/Explosion"), "leftWing": side == "Left",
-            "laserEvent": ref(a + "/LaserGunRoot/LaserHolder"), "LaserGunFire": ref(a + "/LaserGunRoot/LaserHolder"),
+            "laserEvent": ref(a + "/LaserHolder"), "LaserGunFire": ref(a + "/LaserHolder"),
             "EngineHit": ref(a + "/Normal/EngineHit"), "LaserGunHit": ref(gun + "/LaserGunHit"),
             "wingHit": ref(wingHolder + "/PlaneWingHit"),
             "wingNormal": ref(wingHolder + "/PlaneWing"), "wingDamaged": ref(wingHolder + "/PlaneWingDamaged"),
@@ -235,11 +255,11 @@ def laser_gun(side, big, wave2):
                 obj("LaserGun", layer=BOSS_PART_LAYER, components=[
                     comp, {"type": "BoxCollider2D", "enabled": False, "size": [1, 1.4]}],
                     children=[obj("Barrel", components=[sprite("BossEngineCannon", [0.7, 1.3], [0.55, 0.9, 1, 1], PART_SORT + 1)]),
-                              flash("LaserGunHit", [1, 1.4])]),
-                obj("LaserHolder", [0, -0.6, 0], components=[
-                    {"type": "Animation", "clip": "Boss/LaserGunFire", "playAutomatically": False},
-                    {"type": "FireLaserEvent", "Laser": ref(a + "/LaserGunRoot/LaserHolder/Laser")}],
-                    children=[beam(a)])]),
+                              flash("LaserGunHit", [1, 1.4])])]),
+            obj("LaserHolder", [0, -1.5, -0.1], components=[
+                {"type": "Animation", "clip": "Boss/LaserGunFire", "playAutomatically": False},
+                {"type": "FireLaserEvent", "Laser": ref(a + "/LaserHolder/Laser")}],
+                children=[beam(a)]),
             explosion()])])
 
 
@@ -366,17 +386,280 @@ def animation_holder(kind, children):
         {"type": "BossReady"}, {"type": "BossInterfaceArrivalAnimEvent"}], children=children)
 
 
-def placeholder_template(kind, terrain, speed, size, variant):
-    wave1, wave2 = PLACES[kind][variant]
-    places = wave1 + wave2 + ["MainGun"]
-    body = [obj("Boss%sBody" % kind, components=[sprite("Boss%s%d" % (kind, variant), [size, size], None, 12)])]
-    for i, name in enumerate(places):
-        body.append(obj(name, [0, 0, -0.1], layer=BOSS_PART_LAYER,
-                        components=[{"type": "BoxCollider2D", "enabled": False, "size": [1, 1]}]))
-    return obj("Boss%sHOLDER%d" % (kind, variant), components=[{
-        "type": "Boss" + kind, "availableTerrainType": terrain, "bgMovingSpeed": speed, "bossLevel": variant,
-        "TurretsLevel%d" % variant: [ref("AnimationHolder/" + p) for p in places]}],
-        children=[animation_holder(kind, body)])
+def flashes(prefix, names, size):
+    return [flash(n, size) for n in names]
+
+
+def side_laser(kind, holder, side, engine_sprite, engine_damaged_sprite, wing, health_kind):
+    """A wave-2 side laser gun (the ship's middle guns, the tank's side guns): engine (normal, and the
+    damaged one its death switches on), the gun under its root and the firing holder beside it."""
+    vehicle = "boss" + kind
+    a = "AnimationHolder/" + holder
+    root = a + "/LaserGunRoot"
+    comp = {"type": health_kind, "damageSources": "BossPart", vehicle: ref(""), "wholeParent": ref(a),
+            "explosion": ref(a + "/Explosion"), "leftWing": side == "Left",
+            "laserEvent": ref(a + "/LaserHolder"), "LaserGunFire": ref(a + "/LaserHolder"),
+            "EngineHit": ref(a + "/Normal/EngineHit"), "LaserGunHit": ref(root + "/LaserGun/LaserGunHit"),
+            "wingHit": ref(wing + "/WingHit"), "wingNormal": ref(wing + "/Normal/" + WING_SPRITE[kind]),
+            "wingDamaged": ref(wing + "/Damaged/" + WING_SPRITE[kind] + "Damaged"),
+            "LaserGunEngineDamaged": ref(a + "/Damaged")}
+    return [
+        obj("Normal", children=[obj(engine_sprite, components=[sprite("BossEnginePanel", [1.1, 1.6], STEEL, PART_SORT)]),
+                                flash("EngineHit", [1.1, 1.6])]),
+        obj("Damaged", active=False, children=[
+            obj(engine_damaged_sprite, components=[sprite("BossEngineDamagedPanel", [1.1, 1.6], DAMAGED, PART_SORT + 1)])]),
+        obj("LaserGunRoot", [0, -0.9, -0.1], children=[
+            obj("LaserGun", layer=BOSS_PART_LAYER, components=[
+                comp, {"type": "BoxCollider2D", "enabled": False, "size": [1, 1.4]}],
+                children=[obj("Barrel", components=[sprite("BossEngineCannon", [0.7, 1.3], [0.55, 0.9, 1, 1], PART_SORT + 1)]),
+                          flash("LaserGunHit", [1, 1.4])])]),
+        # Beside the gun's root, not under it: the root goes at the gun's death, the beam is pulled back.
+        obj("LaserHolder", [0, -1.5, -0.1], components=[
+            {"type": "Animation", "clip": "Boss/LaserGunFire", "playAutomatically": False},
+            {"type": "FireLaserEvent", "Laser": ref(a + "/LaserHolder/Laser")}],
+            children=[beam(a)]),
+        explosion()]
+
+
+WING_SPRITE = {"Ship": "ColorBossShipPart3", "Tank": "ColorBossTankWing"}
+
+
+def wing(kind, name, x, y, size, extra):
+    """A side wing: its normal pieces, its damaged look (drawn once its side has fallen) and its flash."""
+    pieces = [obj(WING_SPRITE[kind], components=[sprite("BossWingPanel", size, WING, 11)])]
+    if kind == "Ship":
+        pieces.append(obj("ColorBossShipPart9", [0, size[1] * 0.35, -0.01],
+                          components=[sprite("BossWingPanel", [size[0] * 0.6, size[1] * 0.3], STEEL, 11)]))
+    return obj(name, [x, y, -0.02], children=[
+        obj("Normal", children=pieces),
+        obj("Damaged", children=[obj(WING_SPRITE[kind] + "Damaged", components=[
+            sprite("BossWingDamagedPanel", size, DAMAGED, 11, enabled=False)])]),
+        flash("WingHit", size)] + extra)
+
+
+def boss_main_gun(kind, y):
+    """The main gun: comes out of the hull (its arrival clip), fires the regular shots, explodes at
+    its death."""
+    base = "AnimationHolder/MainGunHolder"
+    gun = base + "/MainGun"
+    shots = []
+    for i, x in enumerate((-7, 0, 7)):
+        shots.append(obj("Shot%d" % (i + 1), children=[obj("Orb", layer="EnemyBullet", components=[
+            sprite("BossMainGunShot", [0.8, 1.2], None, 14), {"type": "CircleCollider2D", "radius": 0.45},
+            {"type": "EnemyDamage"}])]))
+    return obj("MainGunHolder", [0, y, -0.1], children=[
+        obj("MainGun", layer=BOSS_PART_LAYER, components=[
+            {"type": "Animation", "clip": "Boss/MainGunArrivingAnimation" + kind, "playAutomatically": False},
+            {"type": kind + "MainGun", "damageSources": "BossPart", "boss" + kind: ref(""), "wholeParent": ref(base),
+             "mainGunHit": ref(gun + "/MainGunHit"), "bodyNormal": ref(gun + "/BodyNormal"),
+             "bodyDamaged": ref(gun + "/BodyDamaged"), "explosion": ref(gun + "/Explosion")},
+            {"type": "MainGunFireEvent", "mainGunWeapon": ref(gun + "/MainGunWeapon")},
+            {"type": "BoxCollider2D", "enabled": False, "size": [1.6, 2.2]}],
+            children=[obj("BodyNormal", components=[sprite("BossMainGunCannon", [1.4, 2.4], [1, 0.75, 0.55, 1], PART_SORT)]),
+                      obj("BodyDamaged", active=False, components=[sprite("BossDamagedPanel", [1.4, 2], DAMAGED, PART_SORT)]),
+                      flash("MainGunHit", [1.6, 2.4]), explosion(),
+                      obj("MainGunWeapon", active=False, components=[
+                          {"type": "Animation", "clip": "Boss/MainGunBulletTrajectory_Animation", "playAutomatically": False}],
+                          children=shots)])])
+
+
+def placed(node, position):
+    node["position"] = position
+    return node
+
+
+# ---- the ship ----
+
+SHIP_HULL = {"1": ([0, 0], [0.5, 0.95]), "4": ([0, 0.3], [0.34, 0.3]), "44": ([0, -0.2], [0.3, 0.12]),
+             "5": ([-0.17, -0.28], [0.1, 0.3]), "6": ([0.17, -0.28], [0.1, 0.3]), "7": ([0, 0.4], [0.2, 0.08]),
+             "8": ([0, -0.42], [0.26, 0.06])}
+
+
+def bottom_laser_gun():
+    """The ship's low laser gun behind its door; the firing holder is two levels above the gun."""
+    a = "AnimationHolder/MainLaser/AnimationHolder/LaserHolder"
+    comp = {"type": "BottomLaserGun", "damageSources": "BossPart", "bossShip": ref(""),
+            "wholeParent": ref("AnimationHolder/MainLaser"), "explosion": ref(a + "/Explosion"),
+            "laserEvent": ref(a), "doorAnimation": ref(a + "/Door"),
+            "tailGunHit": ref(a + "/GunNormal/LaserGun/TailGunHit"), "tailGunBodyHit": ref(a + "/GunNormal/LaserGun/TailGunBodyHit"),
+            "tailGunRootHit": ref(a + "/TailGunRootHit"), "engineHit": ref(a + "/Normal/EngineHit"),
+            "damaged": ref(a + "/Damaged")}
+    return obj("MainLaser", [0, -1.2, -0.1], children=[obj("AnimationHolder", children=[
+        obj("LaserHolder", components=[
+            {"type": "Animation", "clip": "Boss/LaserGunFire", "playAutomatically": False},
+            {"type": "FireLaserEvent", "Laser": ref(a + "/Laser")}], children=[
+            obj("Normal", children=[obj("ColorBossShipEngine", components=[sprite("BossEnginePanel", [1.6, 1.6], STEEL, PART_SORT)]),
+                                    flash("EngineHit", [1.6, 1.6])]),
+            obj("Damaged", active=False, children=[obj("ColorBossShipEngineDamaged", components=[
+                sprite("BossEngineDamagedPanel", [1.6, 1.6], DAMAGED, PART_SORT + 1)])]),
+            obj("GunNormal", [0, -0.6, -0.1], children=[obj("LaserGun", layer=BOSS_PART_LAYER, components=[
+                comp, {"type": "BoxCollider2D", "enabled": False, "size": [1.2, 1.4]}], children=[
+                obj("Barrel", components=[sprite("BossTailCannon", [0.9, 1.4], [0.55, 0.9, 1, 1], PART_SORT + 1)]),
+                flash("TailGunHit", [1.2, 1.4]), flash("TailGunBodyHit", [0.9, 1.4])])]),
+            flash("TailGunRootHit", [1.6, 0.6]),
+            # The door over the gun slides aside before the first shot.
+            obj("Door", [0, -0.6, -0.2], components=[
+                {"type": "Animation", "clip": "Boss/LaserDoorOpen", "playAutomatically": False},
+                sprite("BossDoorPanel", [1.3, 1.5], HATCH, PART_SORT + 2)]),
+            explosion(), beam(a)])])])
+
+
+def ship_template(variant, speed, size):
+    wave1, wave2 = SHIP_PARTS[variant]
+    h = "AnimationHolder/"
+    hull = [obj("BossShipBody", components=[sprite("BossShip%d" % variant, [size * 0.62, size], None, 11)]),
+            obj("BossShipBodyHolder", children=[
+                obj("Normal", children=[obj("ColorBossShipPart" + n, [size * 0.62 * p[0], size * p[1], -0.01], components=[
+                    sprite("BossHullPanel", [size * 0.62 * d[0], size * d[1]], STEEL, 11)]) for n, (p, d) in SHIP_HULL.items()]),
+                obj("Damaged", children=[obj("ColorBossShipPart1Damaged", components=[
+                    sprite("BossDamagedPanel", [size * 0.3, size * 0.8], DAMAGED, 11, enabled=False)])])])]
+    children = [obj("ShipBodyHolder", children=hull)]
+    parts = []
+    for name, x in (("BottomTurretLeft", -1.9), ("BottomTurretRight", 1.9)):
+        children.append(placed(turret(name, "BottomTurret", h + name, vehicle="bossShip"), [x, -2.8, -0.1]))
+        parts.append(h + name + "/TurretNormal/Turret")
+    if "laser" in wave1:
+        children.append(bottom_laser_gun())
+        parts.append(h + "MainLaser/AnimationHolder/LaserHolder/GunNormal/LaserGun")
+    wave2_parts = []
+    for side, sign in (("Left", -1), ("Right", 1)):
+        holder = side + "WingHolder"
+        wingFields = {"wingHit": ref(h + holder + "/WingHit"), "normalWing": ref(h + holder + "/Normal/ColorBossShipPart3"),
+                      "damagedWing": ref(h + holder + "/Damaged/ColorBossShipPart3Damaged")}
+        t = placed(turret("MiddleTurret", "MiddleTurret", h + holder + "/MiddleTurret", leftWing=side == "Left",
+                          wing=wingFields, vehicle="bossShip"), [0, 0.2, -0.1])
+        children.append(wing("Ship", holder, sign * (size * 0.31 + 1.4), 0.6, [2.8, 3.4], [t]))
+        wave2_parts.append((side, "turret", h + holder + "/MiddleTurret/TurretNormal/Turret"))
+        if "laser" in wave2:
+            lh = "Laser%sHolder" % side
+            children.append(obj(lh, [sign * 1.5, 1.8, -0.1], children=side_laser(
+                "Ship", lh, side, "ColorBossShipEngine", "ColorBossShipEngineDamaged", h + holder, "MiddleLaserGun")))
+            wave2_parts.append((side, "laser", h + lh + "/LaserGunRoot/LaserGun"))
+        if "top" in wave2:
+            th = "TurretUpperHolder" + side
+            children.append(placed(turret(th, "TopTurret", h + th, vehicle="bossShip", hatch="ColorBossShipSmallPart"),
+                                   [sign * 1.3, 3.6, -0.1]))
+            wave2_parts.append((side, "top", h + th + "/TurretNormal/Turret"))
+    # wave 2 in list order: the side parts first, then the upper deck
+    order = {"turret": 0, "laser": 1, "top": 2}
+    parts += [p for _, _, p in sorted(wave2_parts, key=lambda e: (order[e[1]], e[0]))]
+    children.append(boss_main_gun("Ship", -4.8))
+    parts.append(h + "MainGunHolder/MainGun")
+    vehicle = {"type": "BossShip", "availableTerrainType": TERRAIN["Ship"], "bgMovingSpeed": speed, "bossLevel": variant}
+    vehicle.update(SHIP_HEALTH[variant])
+    vehicle["TurretsLevel%d" % variant] = [ref(p) for p in parts]
+    return obj("BossShipHOLDER%d" % variant, components=[vehicle], children=[animation_holder("Ship", children)])
+
+
+# ---- the tank ----
+
+def wheel(name, x, y, extra):
+    """A wheel holder: its metal pieces, the bumper and its shadow (painted), and what hangs on it."""
+    sign = -1 if "Left" in name else 1
+    pieces = [obj("ColorWheelMetal%d" % (i + 1), [0, (i - 1) * 0.9, -0.01],
+                  components=[sprite("BossWheelPanel", [1.5, 0.8], STEEL, 11)]) for i in range(3)]
+    pieces += [obj("ColorBumperShadow", [sign * 0.2, 1.5, -0.005], components=[sprite("BossBumperPanel", [1.8, 0.5], DAMAGED, 11)]),
+               obj("ColorBumper", [0, 1.6, -0.02], components=[sprite("BossBumperPanel", [1.7, 0.4], WING, 11)]),
+               obj("BumperDamaged", [0, 1.6, -0.03], components=[sprite("BossDamagedPanel", [1.7, 0.4], DAMAGED, 11, enabled=False)])]
+    pieces += [obj("WheelHit%d" % (i + 1), [0, (i % 3 - 1) * 0.9, -0.04], components=[
+        sprite("BossHitPanel", [1.5, 0.8], [1, 1, 1, 0.6], PART_SORT + 2, enabled=False)]) for i in range(6)]
+    pieces += [obj("WheelDamaged1", [0, -0.9, -0.03], active=False, components=[sprite("BossDamagedPanel", [1.5, 0.8], DAMAGED, 11)]),
+               obj("WheelDamaged2", [0, 0.9, -0.03], components=[sprite("BossDamagedPanel", [1.5, 0.8], DAMAGED, 11, enabled=False)])]
+    return obj(name, [x, y, -0.02], children=pieces + extra)
+
+
+def cannon():
+    """The tank's cannon: it turns itself; its beam is its child and sweeps with it; "MainCanonFire"
+    and the beam's timing sit three levels above the cannon, the door two."""
+    top = "AnimationHolder/CannonHolder"
+    base = top + "/CannonBase"
+    gun = base + "/CannonNormal/Cannon"
+    comp = {"type": "CannonTank", "damageSources": "BossPart", "bossTank": ref(""), "wholeParent": ref(top),
+            "explosion": ref(base + "/Explosion"), "laserEvent": ref(top), "doorAnimation": ref(base + "/Door"),
+            "baseHit": ref(gun + "/BaseHit"), "pipe1Hit": ref(gun + "/Pipe1Hit"), "pipe2Hit": ref(gun + "/Pipe2Hit"),
+            "pipe3Hit": ref(gun + "/Pipe3Hit"), "damaged": ref(base + "/CannonDamaged")}
+    pipes = [obj("Pipe%dHit" % (i + 1), [(i - 1) * 0.45, -1.1, -0.05], components=[
+        sprite("BossHitPanel", [0.35, 1.6], [1, 1, 1, 0.6], PART_SORT + 2, enabled=False)]) for i in range(3)]
+    return obj("CannonHolder", [0, 0.8, -0.1], components=[
+        {"type": "Animation", "clip": "Boss/MainCanonFire", "playAutomatically": False},
+        {"type": "FireLaserEvent", "Laser": ref(gun + "/Laser")}], children=[
+        obj("CannonBase", children=[
+            obj("CannonNormal", children=[obj("Cannon", layer=BOSS_PART_LAYER, components=[
+                comp, {"type": "CircleCollider2D", "enabled": False, "radius": 1.1},
+                {"type": "BoxCollider2D", "enabled": False, "offset": [0, -1.1], "size": [1.4, 1.8]}], children=[
+                obj("ColorCanonBody1", [0, -1.1, -0.01], components=[sprite("BossCannonPanel", [1.4, 2], WING, PART_SORT)], children=[
+                    obj("ColorCanonBody2", [0, 1.1, -0.01], components=[sprite("BossCannonPanel", [2, 2], STEEL, PART_SORT)])]),
+                flash("BaseHit", [2, 2])] + pipes + [beam(gun)])]),
+            obj("CannonDamaged", active=False, children=[obj("ColorCanonBodyDamaged", [0, -0.5, -0.2], components=[
+                sprite("BossDamagedPanel", [2, 3], DAMAGED, PART_SORT + 1)])]),
+            obj("Door", [0, -1.4, -0.3], components=[
+                {"type": "Animation", "clip": "Boss/LaserDoorOpen", "playAutomatically": False},
+                sprite("BossDoorPanel", [1.6, 1.2], HATCH, PART_SORT + 3)]),
+            explosion()])])
+
+
+def tank_template(variant, speed, size):
+    wave2 = TANK_PARTS[variant]
+    h = "AnimationHolder/"
+    body = obj("TankBodyHolder", children=[
+        obj("BossTankBody", components=[sprite("BossTank%d" % variant, [size * 0.8, size], None, 10)]),
+        obj("Normal", children=[
+            obj("ColorBossTankBody", [0, 0, -0.01], components=[sprite("BossHullPanel", [size * 0.5, size * 0.8], STEEL, 11)]),
+            obj("ColorBossTankCockpit", [0, size * 0.3, -0.02], components=[sprite("BossHullPanel", [size * 0.25, size * 0.14], WING, 11)]),
+            obj("ColorMainGun", [0, -size * 0.38, -0.02], components=[sprite("BossHullPanel", [size * 0.16, size * 0.12], WING, 11)])]),
+        obj("Damaged", children=[
+            obj("ColorBossTank_56", [0, 0, -0.03], components=[sprite("BossDamagedPanel", [size * 0.4, size * 0.6], DAMAGED, 11, enabled=False)]),
+            obj("ColorBossTank_63", [0, size * 0.3, -0.03], components=[sprite("BossDamagedPanel", [size * 0.2, size * 0.12], DAMAGED, 11, enabled=False)])])])
+    children = [body]
+    parts, wave2_parts = [], []
+    wx, wy = size * 0.4, size * 0.34
+    for side, sign in (("Left", -1), ("Right", 1)):
+        down = "TankWheelDown%sHolder" % side
+        children.append(wheel(down, sign * wx, -wy, []))
+        lower = "TurretLower1Holder" + side
+        t = turret(lower, "BottomTurretTank", h + lower, vehicle="bossTank", hatch="ColorBossTankSmallPart")
+        comp = t["children"][1]["children"][0]["components"][0]
+        comp.update({"wheelHit%d" % (i + 1): ref(h + down + "/WheelHit%d" % (i + 1)) for i in range(6)})
+        comp["wheelRendererDamaged2"] = ref(h + down + "/WheelDamaged2")
+        comp["wheelObjectDamaged1"] = ref(h + down + "/WheelDamaged1")
+        children.append(placed(t, [sign * (wx - 1.7), -wy - 0.4, -0.1]))
+        parts.append(h + lower + "/TurretNormal/Turret")
+    for side, sign in (("Left", -1), ("Right", 1)):
+        up = "TankWheelUp%sHolder" % side
+        extra = []
+        if "top" in wave2:
+            th = "TurretUpper2Holder" + side
+            t = turret(th, "TopTurretTank", h + up + "/" + th, vehicle="bossTank", hatch="ColorBossTankSmallPart")
+            comp = t["children"][1]["children"][0]["components"][0]
+            comp["bumperNormal"] = ref(h + up + "/ColorBumper")
+            comp["bumperDamaged"] = ref(h + up + "/BumperDamaged")
+            extra.append(placed(t, [-sign * 1.5, 0.3, -0.1]))
+            wave2_parts.append((side, "top", h + up + "/" + th + "/TurretNormal/Turret"))
+        children.append(wheel(up, sign * wx, wy, extra))
+        holder = "WingRightHolder" if side == "Right" else "WingLefttHolder"
+        wingFields = {"wingHit": ref(h + holder + "/WingHit"), "normalWing": ref(h + holder + "/Normal/ColorBossTankWing"),
+                      "damagedWing": ref(h + holder + "/Damaged/ColorBossTankWingDamaged")}
+        children.append(wing("Tank", holder, sign * (wx + 1.6), 0, [2, 3.2], []))
+        mid = "TurretUpper1Holder" + side
+        children.append(placed(turret(mid, "MiddleTurretTank", h + mid, leftWing=side == "Left", wing=wingFields,
+                                      vehicle="bossTank", hatch="ColorBossTankSmallPart"), [sign * (wx + 1.6), 0.2, -0.1]))
+        wave2_parts.append((side, "turret", h + mid + "/TurretNormal/Turret"))
+        if "laser" in wave2:
+            lh = "MainLaser" + side
+            children.append(obj(lh, [sign * 1.6, 2.0, -0.1], children=side_laser(
+                "Tank", lh, side, "ColorBossTankEngine", "ColorBossShipEngineDamaged", h + holder, "LaserGunTank")))
+            wave2_parts.append((side, "laser", h + lh + "/LaserGunRoot/LaserGun"))
+    order = {"turret": 0, "laser": 1, "top": 2}
+    parts += [p for _, _, p in sorted(wave2_parts, key=lambda e: (order[e[1]], e[0]))]
+    children.append(cannon())
+    parts.append(h + "CannonHolder/CannonBase/CannonNormal/Cannon")
+    children.append(boss_main_gun("Tank", -size * 0.42))
+    parts.append(h + "MainGunHolder/MainGun")
+    vehicle = {"type": "BossTank", "availableTerrainType": TERRAIN["Tank"], "bgMovingSpeed": speed, "bossLevel": variant}
+    vehicle.update(TANK_HEALTH[variant])
+    vehicle["TurretsLevel%d" % variant] = [ref(p) for p in parts]
+    return obj("BossTankHOLDER%d" % variant, components=[vehicle], children=[animation_holder("Tank", children)])
+
 
 
 # ---- the interface ----
@@ -475,10 +758,23 @@ def clips():
         "MainGunArrivingAnimation": {"length": 0.5, "tracks": [{"property": "position.y", "keys": [
             {"time": 0, "value": 1.6}, {"time": 0.5, "value": 0}]}],
             "events": [{"time": 0, "op": "CanFireAgainRegularAttack"}, {"time": 0.5, "op": "Fire"}]},
+        # A hatch's eight pieces slide apart for the turret under them.
+        "TurretArrival": {"length": 0.8, "tracks": [
+            {"path": "Hatch", "property": "scale", "keys": [{"time": 0, "value": [1, 1]}, {"time": 0.6, "value": [1.8, 0.2]}]}]},
+        # A gun's door slides aside and stays open.
+        "LaserDoorOpen": {"length": 0.6, "wrap": "clampForever", "tracks": [
+            {"property": "position.x", "keys": [{"time": 0, "value": 0}, {"time": 0.6, "value": 1.6}]}]},
+        # The cannon's recoil; the beam leaves at its peak.
+        "MainCanonFire": {"length": 0.6, "tracks": [{"property": "scale", "keys": [
+            {"time": 0, "value": [1, 1]}, {"time": 0.3, "value": [1.1, 0.92]}, {"time": 0.6, "value": [1, 1]}]}],
+            "events": [{"time": 0.3, "op": "FireLaser"}]},
         "MainGunBulletTrajectory_Animation": {"length": 3, "tracks": [
             {"path": "Shot%d/Orb" % (i + 1), "property": "position", "keys": [
                 {"time": 0, "value": [0, 0, 0]}, {"time": 3, "value": [x, -36, 0]}]} for i, x in enumerate((-8, 0, 8))]},
     }
+    # The ship's and the tank's main guns come out of their hulls the same way, under their own names.
+    out["MainGunArrivingAnimationShip"] = out["MainGunArrivingAnimation"]
+    out["MainGunArrivingAnimationTank"] = out["MainGunArrivingAnimation"]
     for name, clip in out.items():
         write(os.path.join("clips", "Boss", name + ".json"), clip)
 
@@ -486,8 +782,8 @@ def clips():
 def main():
     for kind, terrain, speed, sizes in BOSSES:
         for variant in (1, 2, 3):
-            node = (plane_template(variant, speed, sizes[variant - 1]) if kind == "Plane"
-                    else placeholder_template(kind, terrain, speed, sizes[variant - 1], variant))
+            make = {"Plane": plane_template, "Ship": ship_template, "Tank": tank_template}[kind]
+            node = make(variant, speed, sizes[variant - 1])
             write(os.path.join("templates", "Boss", "Boss%sHOLDER%d.json" % (kind, variant)), node)
     write(os.path.join("templates", "Stage", "BossDialogs.json"), dialogs())
     write(os.path.join("templates", "Stage", "BossHud.json"), boss_hud())

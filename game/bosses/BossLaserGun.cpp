@@ -7,7 +7,7 @@
 using namespace engine;
 
 void BossLaserGun::Start() {
-  if (const BossPlane* plane = Plane()) TakeHealth(BaseHealth(*plane));
+  if (StartedVehicle()) TakeHealth(BaseHealth());
   damage = kBeamDamage;
   if (const FireLaserEvent* e = laserEvent.get())
     if (SceneObject* laser = e->Laser.get())
@@ -15,7 +15,14 @@ void BossLaserGun::Start() {
         if (auto* hurt = beam->GetComponent<EnemyDamage>()) hurt->damage = kBeamDamage;
 }
 
-void BossLaserGun::FireAway() { InvokeRepeating("FireLaser", laserInitialTime, laserInterval); }
+void BossLaserGun::FireAway() { StartFiring(); }
+
+void BossLaserGun::StartFiring() { InvokeRepeating("FireLaser", laserInitialTime, laserInterval); }
+
+void BossLaserGun::LaserArrival() {
+  if (Animation* door = Door()) door->Play();
+  StartFiring();
+}
 
 void BossLaserGun::FireLaser() {
   if (Animation* a = FiringAnimation()) a->Play();
@@ -23,6 +30,7 @@ void BossLaserGun::FireLaser() {
 
 void BossLaserGun::StopFiring() {
   CancelInvoke("FireLaser");
+  CancelInvoke("LaserArrival");  // a gun that dies behind its closed door never opens it
   if (Animation* a = FiringAnimation(); a && a->IsPlaying()) a->Stop();
   if (FireLaserEvent* e = laserEvent.get()) {
     e->dontInvertLaser = false;
@@ -33,4 +41,10 @@ void BossLaserGun::StopFiring() {
 
 void BossLaserGun::DisableLaser_JustInCase() {
   if (const FireLaserEvent* e = laserEvent.get()) Activate(e->Laser, false);
+}
+
+Animation* BossLaserGun::AnimationAbove(int levels) const {
+  const SceneObject* up = Object();
+  for (int i = 0; i < levels && up; ++i) up = up->Parent();
+  return up ? up->GetComponent<Animation>() : nullptr;
 }

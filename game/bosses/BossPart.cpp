@@ -19,6 +19,12 @@ void BossPart::Activate(const Ref<SceneObject>& o, bool on) {
   if (SceneObject* x = o.get()) x->SetActive(on);
 }
 
+BossVehicle* BossPart::StartedVehicle() const {
+  BossVehicle* v = Vehicle();
+  if (v) v->StartComputation();
+  return v;
+}
+
 void BossPart::TakeHealth(int baseField) {
   health = baseField;
   remaining_ = health;

@@ -28,6 +28,8 @@ class BossPart : public Damageable {
   BossPart(const BossPart&) = default;
 
   virtual BossVehicle* Vehicle() const = 0;
+  // The vehicle, its start computation done, so its part fields hold their raised values.
+  BossVehicle* StartedVehicle() const;
   virtual int Wave() const = 0;             // 1 or 2; the main gun overrides the countdown
   virtual bool SidePart() const { return false; }
   virtual void StopFiring() = 0;            // cancels its fire cycle

@@ -38,7 +38,6 @@ void BossPlane::Describe(ClassBuilder<BossPlane>& c) {
   c.Field("wingTurretLargeHealth", &BossPlane::wingTurretLargeHealth);
   c.Field("wingLaserGunSmallHealth", &BossPlane::wingLaserGunSmallHealth);
   c.Field("wingLaserGunLargeHealth", &BossPlane::wingLaserGunLargeHealth);
-  c.Field("mainGunHealth", &BossPlane::mainGunHealth);
 }
 
 int BossPlane::PartFields(PartField* out) {

@@ -12,7 +12,6 @@ class BossPlane : public BossVehicle {
   int tailGunHealth = 0;
   int wingTurretSmallHealth = 0, wingTurretLargeHealth = 0;
   int wingLaserGunSmallHealth = 0, wingLaserGunLargeHealth = 0;
-  int mainGunHealth = 0;
 
   static void Describe(engine::ClassBuilder<BossPlane>& c);
 

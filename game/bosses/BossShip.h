@@ -1,19 +1,21 @@
 #pragma once
-// The ship boss (stages 2, 5, 8, ...). The shared vehicle with its own part fields and wave sizes;
-// its parts come with its own fight.
+// The ship boss (stages 2, 5, 8, ...). The shared vehicle with its own part fields and wave sizes.
 #include "engine/ClassBuilderFwd.h"
 #include "game/bosses/BossVehicle.h"
 
 class BossShip : public BossVehicle {
  public:
+  static constexpr int kPaintedSprites = 36;
+
   int bottomGunHealth = 0;
   int turretBottomHealth = 0;
   int turretMiddleHealth = 0;
   int turretTopHealth = 0;
   int middleLaserGunHealth = 0;
-  int mainGunHealth = 0;
 
   static void Describe(engine::ClassBuilder<BossShip>& c);
+
+  void ColorTheShip(engine::Color c);
 
  protected:
   std::string_view MovementAnimation() const override { return "BossPlaneMovement1"; }
@@ -21,4 +23,5 @@ class BossShip : public BossVehicle {
   void StopMovementSound() override;
   int PartFields(PartField* out) override;
   WaveSizes WaveSizesOf(int level) const override;
+  void Recolour(engine::Color c) override { ColorTheShip(c); }
 };

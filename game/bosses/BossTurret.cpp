@@ -5,7 +5,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/animation/Animation.h"
 #include "engine/render/Renderer.h"
+#include "game/bosses/BossVehicle.h"
 #include "game/bosses/SmallWingTurretBullet.h"
 #include "game/level/EnemyDamage.h"
 #include "game/level/LevelGenerator.h"
@@ -23,11 +25,11 @@ constexpr BurstTable kByLevel[] = {{0.4f, 3.5f, 5, 5}, {0.2f, 2.5f, 5, 10}, {0.2
 }  // namespace
 
 void BossTurret::Start() {
-  const BossPlane* plane = Plane();
-  if (!plane) return;
-  TakeHealth(BaseHealth(*plane));
-  if (plane->bossLevel >= 1 && plane->bossLevel <= 3) {
-    const BurstTable& t = kByLevel[plane->bossLevel - 1];
+  const BossVehicle* boss = StartedVehicle();
+  if (!boss) return;
+  TakeHealth(BaseHealth());
+  if (boss->bossLevel >= 1 && boss->bossLevel <= 3) {
+    const BurstTable& t = kByLevel[boss->bossLevel - 1];
     fireRate = t.fireRate;
     burstDelay = t.burstDelay;
     burstLimit = t.burstLimit;
@@ -55,7 +57,14 @@ void BossTurret::TargetAndFire() {
   gun->SetEulerAngles({0, 0, current + turn});
 }
 
-void BossTurret::FireAway() { InvokeRepeating("Fire", kFirstFireAfter, fireRate); }
+void BossTurret::FireAway() {
+  if (!Arrives()) {
+    InvokeRepeating("Fire", kFirstFireAfter, fireRate);
+    return;
+  }
+  if (Animation* a = turretArrival.get()) a->Play();
+  InvokeRepeating("Fire", kFirstFireAfterArrival, fireRate);
+}
 
 void BossTurret::Fire() {
   fireRateCounter = 0;
@@ -102,4 +111,12 @@ void BossTurret::StopFiring() {
 void BossTurret::ShowHitFlash(bool on) {
   Draw(turretHit, on);
   Draw(wingHit, on);
+}
+
+bool BossTurret::WingToDamaged() {
+  const Renderer* wing = normalWing.get();
+  if (!wing || !wing->Enabled()) return false;
+  Draw(normalWing, false);
+  Draw(damagedWing, true);
+  return true;
 }

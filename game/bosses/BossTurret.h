@@ -2,16 +2,19 @@
 // What every bullet turret of a boss does: from the boss's activation it turns its gun towards the
 // player every frame; once armed it fires bursts of aimed bullets (copies of its pool's templates),
 // `burstLimit` shots `fireRate` apart, then a pause of `burstDelay`. Rate, burst and bullet speed go
-// by the boss's variant.
+// by the boss's variant. Kinds that rise from a hatch play `turretArrival` when armed and open
+// fire a second later than the others.
 #include "engine/ClassBuilderFwd.h"
 #include "engine/Handle.h"
+#include "engine/animation/Animation.h"
 #include "engine/render/Renderer.h"
-#include "game/bosses/BossPlanePart.h"
+#include "game/bosses/BossPart.h"
 
-class BossTurret : public BossPlanePart {
+class BossTurret : public BossPart {
  public:
   static constexpr float kTurnPerSecond = 200 * 100;  // degrees: in practice at once
   static constexpr float kFirstFireAfter = 1;
+  static constexpr float kFirstFireAfterArrival = 2;
 
   engine::Ref<engine::SceneObject> turretGun;   // turns; shots start at it
   engine::Ref<engine::SceneObject> bulletPool;  // its children are the bullet templates
@@ -25,6 +28,7 @@ class BossTurret : public BossPlanePart {
   engine::Ref<engine::Renderer> turretHit, wingHit;       // the hit flash
   engine::Ref<engine::Renderer> damagedTurret;            // drawn at its death
   engine::Ref<engine::Renderer> normalWing, damagedWing;  // the wing around it
+  engine::Ref<engine::Animation> turretArrival;           // kinds that rise from a hatch
 
   void Start() override;
   void Update() override;  // TargetAndFire
@@ -42,15 +46,19 @@ class BossTurret : public BossPlanePart {
   BossTurret() = default;
   BossTurret(const BossTurret&) = default;
 
-  virtual int BaseHealth(const BossPlane& plane) const = 0;
+  virtual int BaseHealth() const = 0;   // its vehicle's (raised) field for this kind
   virtual int DamageBonus() const = 0;  // 10, 20 or 30 on top of 10 per stage
+  virtual bool Arrives() const { return false; }  // plays `turretArrival` when armed
+
+  // The wing around a side turret turns to its damaged look; false when it already had.
+  bool WingToDamaged();
 
   void StopFiring() override;
   void ShowHitFlash(bool on) override;
 
   template <class T>
   static void DescribeTurret(engine::ClassBuilder<T>& c) {
-    DescribePlanePart(c);
+    DescribePart(c);
     c.template Field<engine::Ref<engine::SceneObject>>("turretGun", &T::turretGun);
     c.template Field<engine::Ref<engine::SceneObject>>("bulletPool", &T::bulletPool);
     c.template Field<int>("bulletIndex", &T::bulletIndex);
@@ -65,6 +73,7 @@ class BossTurret : public BossPlanePart {
     c.template Field<engine::Ref<engine::Renderer>>("damagedTurret", &T::damagedTurret);
     c.template Field<engine::Ref<engine::Renderer>>("normalWing", &T::normalWing);
     c.template Field<engine::Ref<engine::Renderer>>("damagedWing", &T::damagedWing);
+    c.template Field<engine::Ref<engine::Animation>>("turretArrival", &T::turretArrival);
     c.Op("TargetAndFire", static_cast<void (T::*)()>(&T::TargetAndFire));
     c.Op("FireAway", static_cast<void (T::*)()>(&T::FireAway));
     c.Op("Fire", static_cast<void (T::*)()>(&T::Fire));

@@ -43,6 +43,7 @@ class BossVehicle : public engine::Component {
   int turretsFirstWave = 0, turretsSecondWave = 0, turretsThirdWave = 1;
   int currentWave = 0;            // parts of the current wave still standing
   int leftWingCount = 0, rightWingCount = 0;  // wave-2 side parts still standing
+  int mainGunHealth = 0;          // the main gun's base hit points (every vehicle has one)
   int cameraOffsetY = 0;          // height above the camera centre, copied from the generator
   bool bossCanMove = false;       // true: keeps its height relative to the camera every frame
   engine::Ref<engine::Camera> camera;
@@ -127,6 +128,7 @@ class BossVehicle : public engine::Component {
     c.template Field<int>("currentWave", &T::currentWave);
     c.template Field<int>("leftWingCount", &T::leftWingCount);
     c.template Field<int>("rightWingCount", &T::rightWingCount);
+    c.template Field<int>("mainGunHealth", &T::mainGunHealth);
     c.template Field<int>("cameraOffsetY", &T::cameraOffsetY);
     c.template Field<bool>("bossCanMove", &T::bossCanMove);
     c.template Field<float>("healthFillRate", &T::healthFillRate);

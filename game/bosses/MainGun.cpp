@@ -13,33 +13,21 @@
 using namespace engine;
 
 void MainGun::Describe(ClassBuilder<MainGun>& c) {
-  DescribePlanePart(c);
-  c.Field("mainGunHit", &MainGun::mainGunHit);
-  c.Field("bodyNormal", &MainGun::bodyNormal);
-  c.Field("bodyDamaged", &MainGun::bodyDamaged);
-  c.Field("initialFire", &MainGun::initialFire);
-  c.Field("fireInterval", &MainGun::fireInterval);
-  c.Field("alwaysVisible", &MainGun::alwaysVisible);
-  c.Field("fired", &MainGun::fired);
-  c.Field("regularDamage", &MainGun::regularDamage);
-  c.Op("FireAway", &MainGun::FireAway);
-  c.Op("MainGunFire", &MainGun::MainGunFire);
-  c.Op("MainGunInverse", &MainGun::MainGunInverse);
-  c.Op("ResetAnimation", &MainGun::ResetAnimation);
-  c.Op("CanFireAgainRegularAttack", &MainGun::CanFireAgainRegularAttack);
-  c.Op("DestroyBoss", &MainGun::DestroyBoss);
+  DescribeMainGun(c);
+  DescribePlane(c);
 }
 
-float MainGun::ThirdWaveInterval(int bossLevel) { return bossLevel == 1 ? 5 : bossLevel == 2 ? 3.5f : 2; }
+float MainGun::ThirdWaveInterval(int bossLevel) const { return bossLevel == 1 ? 5 : bossLevel == 2 ? 3.5f : 2; }
 
 Animation* MainGun::GunAnimation() const { return Object()->GetComponent<Animation>(); }
 
 void MainGun::Start() {
   fireEvent = Object()->GetComponent<MainGunFireEvent>();
-  if (const BossPlane* plane = Plane()) TakeHealth(plane->mainGunHealth);
-  regularDamage = 10 * LevelGenerator::currentStage + 40;
+  const BossVehicle* boss = StartedVehicle();
+  if (boss) TakeHealth(boss->mainGunHealth);
+  regularDamage = 10 * LevelGenerator::currentStage + RegularDamageBonus();
   if (MainGunFireEvent* e = fireEvent.get()) {
-    e->numberOfAttacks = 1;
+    e->numberOfAttacks = AttacksBeforeThirdWave(boss ? boss->bossLevel : 1);
     e->regularDamage = regularDamage;
   }
   InvokeRepeating("MainGunFire", initialFire, fireInterval);
@@ -59,10 +47,10 @@ void MainGun::MainGunFire() {
 void MainGun::MainGunInverse() {
   if (MainGunFireEvent* e = fireEvent.get()) e->dontFire = true;
   if (Animation* a = GunAnimation())
-    if (AnimationState* s = a->State(kArrival)) {
+    if (AnimationState* s = a->State(ArrivalState())) {
       s->SetNormalizedTime(1);
       s->SetSpeed(-1);
-      a->Play(kArrival);
+      a->Play(ArrivalState());
     }
   Invoke("ResetAnimation", kResetAfter);
   fired = false;
@@ -70,7 +58,7 @@ void MainGun::MainGunInverse() {
 
 void MainGun::ResetAnimation() {
   if (Animation* a = GunAnimation())
-    if (AnimationState* s = a->State(kArrival)) {
+    if (AnimationState* s = a->State(ArrivalState())) {
       s->SetNormalizedTime(0);
       s->SetSpeed(1);
     }
@@ -86,16 +74,17 @@ void MainGun::FireAway() {
   if (!fired) {
     if (e) e->dontFire = true;
     if (Animation* a = GunAnimation())
-      if (AnimationState* s = a->State(kArrival)) {
+      if (AnimationState* s = a->State(ArrivalState())) {
         s->SetNormalizedTime(0);
         s->SetSpeed(2);
-        if (!a->IsPlaying()) a->Play(kArrival);
+        if (!a->IsPlaying()) a->Play(ArrivalState());
       }
   }
   CancelInvoke("MainGunFire");
   initialFire = kThirdWaveFirstFire;
-  const BossPlane* plane = bossPlane.get();
-  fireInterval = ThirdWaveInterval(plane ? plane->bossLevel : 1);
+  const BossVehicle* boss = Vehicle();
+  fireInterval = ThirdWaveInterval(boss ? boss->bossLevel : 1);
+  if (e) e->numberOfAttacks = 1;  // one shot an attack once the gun stays out
   InvokeRepeating("MainGunFire", initialFire, fireInterval);
   CancelInvoke("MainGunInverse");
   alwaysVisible = true;
@@ -142,6 +131,7 @@ void MainGun::StopFiring() {
 void MainGun::DeathLook() {
   Activate(bodyNormal, false);
   Activate(bodyDamaged, true);
+  if (Explodes()) Activate(explosion, true);
 }
 
 void MainGun::ShowHitFlash(bool on) { Draw(mainGunHit, on); }

@@ -2,7 +2,10 @@
 
 #include "engine/ComponentTypes.h"
 
-void SmallWingTurret::Describe(engine::ClassBuilder<SmallWingTurret>& c) { DescribeTurret(c); }
+void SmallWingTurret::Describe(engine::ClassBuilder<SmallWingTurret>& c) {
+  DescribeTurret(c);
+  DescribePlane(c);
+}
 
 void SmallWingTurret::DeathLook() {
   Draw(normalWing, false);

@@ -9,6 +9,7 @@ using namespace engine;
 
 void TailGun::Describe(ClassBuilder<TailGun>& c) {
   DescribeLaserGun(c);
+  DescribePlane(c);
   c.Field("shotAnimation", &TailGun::shotAnimation);
   c.Field("tailGunHit", &TailGun::tailGunHit);
   c.Field("tailGunBodyHit", &TailGun::tailGunBodyHit);
@@ -17,9 +18,7 @@ void TailGun::Describe(ClassBuilder<TailGun>& c) {
 
 void TailGun::Start() {
   BossLaserGun::Start();
-  const SceneObject* up = Object()->Parent();
-  up = up ? up->Parent() : nullptr;
-  shotAnimation = up ? up->GetComponent<Animation>() : nullptr;
+  shotAnimation = AnimationAbove(2);
 }
 
 Animation* TailGun::FiringAnimation() const { return shotAnimation.get(); }

@@ -4,8 +4,9 @@
 #include "engine/animation/Animation.h"
 #include "engine/render/Renderer.h"
 #include "game/bosses/BossLaserGun.h"
+#include "game/bosses/BossPlanePart.h"
 
-class TailGun : public BossLaserGun {
+class TailGun : public BossPlanePart<BossLaserGun> {
  public:
   engine::Ref<engine::Animation> shotAnimation;  // found at start, two levels up
   engine::Ref<engine::Renderer> tailGunHit, tailGunBodyHit;
@@ -17,7 +18,7 @@ class TailGun : public BossLaserGun {
 
  protected:
   int Wave() const override { return 1; }
-  int BaseHealth(const BossPlane& plane) const override { return plane.tailGunHealth; }
+  int BaseHealth() const override { return bossPlane ? bossPlane->tailGunHealth : 0; }
   engine::Animation* FiringAnimation() const override;
   void ShowHitFlash(bool on) override;
   void DeathLook() override;

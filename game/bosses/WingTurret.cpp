@@ -8,25 +8,25 @@ using namespace engine;
 
 void WingTurret::Describe(ClassBuilder<WingTurret>& c) {
   DescribeTurret(c);
+  DescribePlane(c);
   c.Field("EngineLaserGunLargeNormal", &WingTurret::EngineLaserGunLargeNormal);
   c.Field("EngineLaserGunLargeDamaged", &WingTurret::EngineLaserGunLargeDamaged);
   c.Field("EngineLaserGunSmallNormal", &WingTurret::EngineLaserGunSmallNormal);
   c.Field("EngineLaserGunSmallDamaged", &WingTurret::EngineLaserGunSmallDamaged);
 }
 
-int WingTurret::BaseHealth(const BossPlane& plane) const {
+int WingTurret::BaseHealth() const {
+  const BossPlane* plane = bossPlane.get();
+  if (!plane) return 0;
   const SceneObject* whole = wholeParent.get();
   const bool large = whole && whole->name.find('1') != std::string::npos;
-  return large ? plane.wingTurretLargeHealth : plane.wingTurretSmallHealth;
+  return large ? plane->wingTurretLargeHealth : plane->wingTurretSmallHealth;
 }
 
 void WingTurret::DeathLook() { Draw(damagedTurret, true); }
 
 void WingTurret::SideDestroyed() {
-  const Renderer* wing = normalWing.get();
-  if (!wing || !wing->Enabled()) return;
-  Draw(normalWing, false);
-  Draw(damagedWing, true);
+  if (!WingToDamaged()) return;
   auto toDamaged = [](const Ref<SceneObject>& normal, const Ref<SceneObject>& damaged) {
     if (SceneObject* n = normal.get(); n && n->ActiveSelf()) {
       n->SetActive(false);

@@ -3,10 +3,13 @@
 #include "engine/ComponentTypes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "engine/physics/Collider2D.h"
+#include "game/core/Damageable.h"
 #include "game/level/LevelGenerator.h"
 
 using namespace engine;
@@ -39,5 +42,24 @@ void GroundEnemiesActivation::OnTriggerEnter(Collider2D& other) {
     for (int i = 0; i < k; ++i) group->Child(i)->SetActive(true);
   } else if (tag == "EnemyKill") {
     group->SetActive(false);
+  }
+}
+
+void GroundEnemiesActivation::Rearm(SceneObject& piece) {
+  static std::vector<GroundEnemiesActivation*> found;  // kept: laying a piece allocates nothing after the first
+  found.clear();
+  piece.GetComponentsInChildren(found, true);
+  for (GroundEnemiesActivation* a : found) {
+    SceneObject* trigger = a->Object();
+    SceneObject* group = trigger->Parent();
+    if (!group || group->ActiveSelf()) continue;  // never passed the view: as it was laid
+    group->SetActive(true);
+    for (int i = group->ChildCount() - 1; i >= 0; --i) {
+      SceneObject* member = group->Child(i);
+      if (member == trigger) continue;
+      const auto* life = member->GetComponentInChildren<Damageable>(true);
+      if (life && life->Dead()) World::Destroy(member);
+      else member->SetActive(false);
+    }
   }
 }

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Collider2D;
-}
+class SceneObject;
+}  // namespace engine
 
 class GroundEnemiesActivation : public engine::Component {
  public:
@@ -22,4 +23,8 @@ class GroundEnemiesActivation : public engine::Component {
 
   // How many of the group's m children switch on at t terrain pieces into the stage.
   int DrawCount(int m, int t) const;
+
+  // A pooled piece laid again: its groups (switched off as they passed the view) are back, their
+  // members waiting for the spawn trigger again; members that died stay gone.
+  static void Rearm(engine::SceneObject& piece);
 };

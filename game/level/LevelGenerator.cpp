@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio_text/SoundManager.h"
 #include "game/core/BestStage.h"
+#include "game/level/GroundEnemiesActivation.h"
 #include "game/menus/TitleGUI.h"
 #include "game/player/Interface.h"
 #include "game/player/PlaneManager.h"
@@ -151,6 +152,7 @@ void LevelGenerator::Lay(SceneObject* piece) {
   piece->SetPosition(snapObject->Position());
   snapObject = piece->FindChild("SnapObject");
   activeTerrainProperties->isAvailable = false;
+  GroundEnemiesActivation::Rearm(*piece);
 }
 
 void LevelGenerator::ReportNoPiece(bool& reported, const std::string& what) const {

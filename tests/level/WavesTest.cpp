@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/EnemyBullet.h"
 #include "game/level/EnemySpawn.h"
+#include "game/core/Damageable.h"
 #include "game/level/GroundEnemiesActivation.h"
 #include "game/level/LongBullets.h"
 #include "game/level/SetEnemyWave.h"
@@ -293,6 +294,40 @@ TEST_F(EnemyTest, AGroupRepeatsItsCountFarIntoAStageAndTheKillTriggerSwitchesItO
   Source("EnemyKill", activation->Position(), "EnemyKill");
   Step(2);
   EXPECT_FALSE(group->ActiveSelf());
+}
+
+// A pooled piece laid again (the boss stream draws pieces that already passed): its group, switched
+// off by the kill trigger, is back with its members waiting; a member that died stays gone.
+TEST_F(EnemyTest, APieceLaidAgainBringsItsGroupBackForTheNextSpawn) {
+  OpenRange();
+  LevelGenerator::terrainsPassed = 9;
+  SceneObject* piece = World::CreateObject("TerrainPiece");
+  piece->SetPosition({100, 0, 0});
+  SceneObject* group = World::Instantiate("Enemies/GroundGroupLand", piece);
+  SceneObject* activation = group->FindChild("GroundEnemiesActivation");
+  activation->GetComponent<GroundEnemiesActivation>()->randomNumber = 5;
+  SceneObject* spawn = Source("Spawn", activation->Position(), "Spawn");
+  Step(2);
+  Ref<SceneObject> killed = group->Child(0);
+  killed->GetComponentInChildren<Damageable>()->TakeDamage(1 << 20);
+  SceneObject* kill = Source("EnemyKill", activation->Position(), "EnemyKill");
+  Step(2);
+  ASSERT_FALSE(group->ActiveSelf());
+  World::DestroyNow(spawn);
+  World::DestroyNow(kill);  // the piece goes to the far end of the chain, away from both triggers
+
+  GroundEnemiesActivation::Rearm(*piece);
+  Step();
+  EXPECT_TRUE(group->ActiveSelf());
+  EXPECT_FALSE(killed) << "the dead member is not brought back";
+  int on = 0;
+  for (SceneObject* member : group->Children()) on += member != activation && member->ActiveSelf();
+  EXPECT_EQ(on, 0) << "the members wait for the spawn trigger";
+  Source("Spawn", activation->Position(), "Spawn");
+  Step(2);
+  on = 0;
+  for (SceneObject* member : group->Children()) on += member != activation && member->ActiveSelf();
+  EXPECT_EQ(on, 5);
 }
 
 TEST_F(EnemyTest, GroundGunsSwitchOnOutOfSightAndTheGroupGoesOffOnlyOnceTheyAreAllBelowTheView) {

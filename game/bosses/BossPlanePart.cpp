@@ -1,7 +1,0 @@
-#include "game/bosses/BossPlanePart.h"
-
-BossPlane* BossPlanePart::Plane() const {
-  BossPlane* p = bossPlane.get();
-  if (p) p->StartComputation();
-  return p;
-}
