@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/FieldCodec.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 class MainGunFireEvent : public engine::Component {
  public:
