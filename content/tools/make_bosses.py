@@ -72,6 +72,30 @@ TANK_HEALTH = {
 }
 TANK_PARTS = {1: ["turret"], 2: ["turret", "laser"], 3: ["turret", "laser", "top"]}
 
+# The unique weapon each variant's main gun fires in wave 3 (stages 1 to 9; from stage 10 it is drawn
+# at random). Level 1 fires only the waves; the six later fights (stages 4 to 9) show the other six.
+UNIQUE_WEAPONS = {
+    ("Plane", 1): "BossWeapon/PlaneUniqueWeapon1_Waves",
+    ("Ship", 1): "BossWeapon/PlaneUniqueWeapon1_Waves",
+    ("Tank", 1): "BossWeapon/PlaneUniqueWeapon1_Waves",
+    ("Plane", 2): "BossWeapon/PlaneUniqueWeapon2_Rockets",
+    ("Ship", 2): "BossWeapon/PlaneUniqueWeapon4_Tesla",
+    ("Tank", 2): "BossWeapon/PlaneUniqueWeapon5_Bombs",
+    ("Plane", 3): "BossWeapon/PlaneUniqueWeapon7_FourLasersReversible",
+    ("Ship", 3): "BossWeapon/PlaneUniqueWeapon6_Blades",
+    ("Tank", 3): "BossWeapon/PlaneUniqueWeapon3_FourLasers",
+}
+
+
+def give_unique_weapon(node, kind, variant):
+    """Sets the variant's unique weapon on every main-gun fire event in the template."""
+    for comp in node.get("components", []):
+        if comp.get("type") == "MainGunFireEvent":
+            comp["uniqueWeapon"] = UNIQUE_WEAPONS[(kind, variant)]
+    for child in node.get("children", []):
+        give_unique_weapon(child, kind, variant)
+
+
 # ---- the dialogs ----
 BOSS_NAMES = ["Rovode", "Zavuzo", "Vaderu", "Dezizeru", "Vezero", "Zuzoru", "Vozovo", "Zorive", "Dadadere"]
 # Stages 1 to 5: three taunt-answer pairs each (versions 0, 1, 2); the taunt and the answer of one
@@ -784,6 +808,7 @@ def main():
         for variant in (1, 2, 3):
             make = {"Plane": plane_template, "Ship": ship_template, "Tank": tank_template}[kind]
             node = make(variant, speed, sizes[variant - 1])
+            give_unique_weapon(node, kind, variant)
             write(os.path.join("templates", "Boss", "Boss%sHOLDER%d.json" % (kind, variant)), node)
     write(os.path.join("templates", "Stage", "BossDialogs.json"), dialogs())
     write(os.path.join("templates", "Stage", "BossHud.json"), boss_hud())

@@ -88,6 +88,14 @@ void MainGun::FireAway() {
   InvokeRepeating("MainGunFire", initialFire, fireInterval);
   CancelInvoke("MainGunInverse");
   alwaysVisible = true;
+  if (e) InvokeRepeating("FireUniqueWeapon", kFirstUniqueFire, e->UniqueFireInterval(boss ? boss->bossLevel : 1));
+}
+
+void MainGun::FireUniqueWeapon() {
+  MainGunFireEvent* e = fireEvent.get();
+  if (!e) return;
+  if (const BossVehicle* boss = Vehicle()) e->bossLevel = boss->bossLevel;
+  e->UniqueFire();  // the ship's and the tank's guns start it the same way
 }
 
 // Not while the player's plane is down: the fight cannot be won behind the keep-playing screen.
@@ -119,11 +127,15 @@ void MainGun::OnDeath(int) {
   }
   StopFiring();
   DeathLook();
+  MainGunFireEvent* e = fireEvent.get();
+  if (e) e->TurnOffLasers();
   if (Zorvik* plane = Zorvik::Instance()) plane->invincible = true;
   Invoke("DestroyBoss", kDestroyBossAfter);
+  if (e) e->DisableUniqueWeapon();
 }
 
 void MainGun::StopFiring() {
+  CancelInvoke("FireUniqueWeapon");
   CancelInvoke("MainGunFire");
   CancelInvoke("MainGunInverse");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The plane boss's main gun, its last part. In waves 1 and 2 it cannot be hit and only peeks: every
 // `fireInterval` it comes out (its clip may fire the regular shot then) and withdraws 2 s later. In
-// wave 3 it stays out and fires the regular shot on a faster rhythm by the boss's level. Its death
+// wave 3 it stays out, fires the regular shot on a faster rhythm by the boss's level and, between
+// those, the boss's unique weapon (through its fire event). Its death
 // ends the fight: stars, the damaged look, the plane made safe, and the vehicle's destruction.
 // While the player's plane has no health left it cannot die: further hits only flash it.
 // The ship's and the tank's main guns are this gun with their own vehicle and their own numbers.
@@ -21,6 +22,7 @@ class MainGun : public BossPlanePart<BossPart> {
   static constexpr float kWithdrawAfter = 2, kResetAfter = 2;
   static constexpr float kDestroyBossAfter = 0.15f;
   static constexpr float kThirdWaveFirstFire = 2;
+  static constexpr float kFirstUniqueFire = 0.5f;
 
   engine::Ref<engine::Renderer> mainGunHit;
   engine::Ref<engine::SceneObject> bodyNormal, bodyDamaged;
@@ -40,6 +42,7 @@ class MainGun : public BossPlanePart<BossPart> {
   void MainGunInverse();
   void ResetAnimation();
   void CanFireAgainRegularAttack();
+  void FireUniqueWeapon();
   void DestroyBoss();
 
   // Seconds between regular attacks in wave 3, by the boss's level.
@@ -68,6 +71,7 @@ class MainGun : public BossPlanePart<BossPart> {
     c.Op("MainGunInverse", static_cast<void (T::*)()>(&T::MainGunInverse));
     c.Op("ResetAnimation", static_cast<void (T::*)()>(&T::ResetAnimation));
     c.Op("CanFireAgainRegularAttack", static_cast<void (T::*)()>(&T::CanFireAgainRegularAttack));
+    c.Op("FireUniqueWeapon", static_cast<void (T::*)()>(&T::FireUniqueWeapon));
     c.Op("DestroyBoss", static_cast<void (T::*)()>(&T::DestroyBoss));
   }
 
