@@ -9,8 +9,8 @@
 #include <filesystem>
 
 namespace engine {
-namespace {
-bool WriteAll(int fd, const std::string& data) {
+
+bool Files::WriteAll(int fd, const std::string& data) {
   size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -20,7 +20,6 @@ bool WriteAll(int fd, const std::string& data) {
   }
   return true;
 }
-}  // namespace
 
 bool Files::Read(const std::string& path, std::string& text, std::string& problem) {
   text.clear();

@@ -13,6 +13,8 @@ class Files {
   // written beside it, synced, renamed over it. Makes the folder when missing. False with problem
   // set ("cannot create <path>.tmp: Permission denied") when it could not.
   static bool WriteAtomically(const std::string& path, const std::string& data, std::string& problem);
+  // All of data to an open descriptor, through short writes and interruptions.
+  static bool WriteAll(int fd, const std::string& data);
 };
 
 }  // namespace engine

@@ -20,17 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 std::string filePath;  // empty: memory only
 
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
-}
-
 // Keeps the file's present content under a name of its own, "<path>.corrupt-<time>" (then -2, -3...
 // within the same second), never over an earlier copy. A hard link when the folder allows it (the
 // content stays whatever happens to path), else a fresh copy of text. The copy's name, or nothing
@@ -47,7 +36,7 @@ std::optional<std::string> KeepCopy(const std::string& path, const std::string* 
     }
     int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
-    bool ok = fd >= 0 && WriteAll(fd, *text) && ::fsync(fd) == 0;
+    bool ok = fd >= 0 && Files::WriteAll(fd, *text) && ::fsync(fd) == 0;
     why = std::strerror(errno);
     if (fd >= 0) ::close(fd);
     if (ok) return aside;
