@@ -231,7 +231,7 @@ SceneRenderer::Quad SceneRenderer::SpriteQuad(const SpriteRenderer& s) {
 bool SceneRenderer::OpaqueRect(const View& v, const Item& item, SDL_FRect& dst) {
   if (item.kind != Kind::Sprite) return false;
   const auto& s = *static_cast<const SpriteRenderer*>(item.component);
-  const SpriteTextures::Entry& e = sprites_.Get(s.sprite);
+  const SpriteTextures::Entry& e = sprites_.Get(s.sprite, s.style);
   SDL_Color c = ToSdl(s.color);
   if (!e.texture || !e.opaque || c.a != 255 || Additive(s.material)) return false;
   // A shifted picture is drawn in pieces whose whole-pixel edges may leave a seam: not a cover.
@@ -323,7 +323,7 @@ void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q,
 }
 
 void SceneRenderer::DrawSprite(const View& v, const SpriteRenderer& s) {
-  const SpriteTextures::Entry& e = sprites_.Get(s.sprite);
+  const SpriteTextures::Entry& e = sprites_.Get(s.sprite, s.style);
   // The main texture offset (scrolling water, the warp zone) wraps the picture round: the rectangle is
   // drawn as up to four pieces, each showing its part of the shifted picture. Offsets count up the
   // picture (y) and to the right (x); the texture's own v runs down it.
@@ -420,7 +420,7 @@ void SceneRenderer::DrawImage(const View& v, const Image& image) {
   if (image.fill != Image::Fill::None && fill <= 0) return;
   Color c = image.color;
   c.a *= CanvasGroup::AlphaOf(o);
-  const SpriteTextures::Entry* e = image.sprite.empty() ? nullptr : &sprites_.Get(image.sprite);
+  const SpriteTextures::Entry* e = image.sprite.empty() ? nullptr : &sprites_.Get(image.sprite, image.style);
   DrawQuad(v, o, q, e, c, false);
 }
 
