@@ -254,10 +254,11 @@ void PaintBullet(Canvas& c, const std::string& n) {
              : Has(n, {"wing"})  ? Rgb{0.5f, 1.0f, 0.9f}
              : Has(n, {"side"})  ? Rgb{0.6f, 1.0f, 0.35f}
                                  : Rgb{1, 0.95f, 0.35f};
-  auto shape = [](float x, float y) { return Box(x, y, 0, 0, 0.7f, 1.85f, 0.7f); };
-  c.Fill([&](float x, float y) { return shape(x, y) - 0.25f; }, core, 0.35f);  // glow
+  // A bright streak: a dark rim so it reads on snow and sand alike, a saturated body, a white-hot core.
+  auto shape = [](float x, float y) { return Box(x, y, 0, 0, 0.8f, 2.4f, 0.8f); };
+  c.Fill([&](float x, float y) { return shape(x, y) - 0.18f; }, Mix(core, kDark, 0.6f), 0.8f);
   c.Fill(shape, core);
-  c.Fill([](float x, float y) { return Box(x, y, 0, 0.2f, 0.3f, 1.2f, 0.3f); }, kWhite);
+  c.Fill([](float x, float y) { return Box(x, y, 0, 0.3f, 0.45f, 1.9f, 0.45f); }, kWhite);
 }
 
 void PaintGun(Canvas& c, const std::string& n) {

@@ -390,7 +390,10 @@ void SceneRenderer::DrawParticles(const View& v, const ParticleSystem& ps) {
     Vector3 w = ps.worldSpace ? part.position : p + r * s.Scaled(part.position);
     Vector3 c = ToPixels(v, w);
     float h = std::max(0.5f * part.size * ppu, 0.5f);
-    SDL_Color col = ToSdl(part.color);
+    Color pc = part.color;
+    // A particle fades out over the last half of its life instead of blinking away.
+    if (part.startLifetime > 0) pc.a *= std::clamp(2 * part.remainingLifetime / part.startLifetime, 0.0f, 1.0f);
+    SDL_Color col = ToSdl(pc);
     SDL_Vertex q[4] = {{{c.x - h, c.y - h}, col, {0, 0}},
                        {{c.x + h, c.y - h}, col, {1, 0}},
                        {{c.x + h, c.y + h}, col, {1, 1}},
