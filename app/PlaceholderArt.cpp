@@ -560,9 +560,9 @@ float GlyphShapeSmall(int which, float x, float y) {
   return GlyphShape(which == 1 ? Glyph::Bolt : Glyph::Blades, x * k, y * k) / k;
 }
 
-void PaintButton(Canvas& c, const std::string& n, uint32_t h) {
+void PaintButton(Canvas& c, const std::string& n, uint32_t h, bool withGlyph) {
   // A glyph tells what the button does; its colour keeps neighbouring buttons apart.
-  Glyph g = GlyphOf(n);
+  Glyph g = withGlyph ? GlyphOf(n) : Glyph::None;
   Rgb color = g == Glyph::None ? FromHue((h % 12) / 12.0f, 0.6f, 0.85f) : GlyphColor(g, h);
   const bool square = Has(n, {"weapon", "pause", "music", "sound", "close", "scroll", "back", "finger", "parallel"});
   const float hw = square ? 0.95f : 1.95f;
@@ -789,6 +789,7 @@ const KindName kKindNames[] = {
     {"star", K::Star},     {"powerup", K::PowerUp}, {"terrain", K::Terrain}, {"cloud", K::Cloud}, {"button", K::Button},
     {"ring", K::Ring},     {"panel", K::Panel},   {"dot", K::Dot},       {"icon", K::Icon},     {"face", K::Face},
     {"burst", K::Burst},   {"hazard", K::Hazard}, {"logo", K::Logo},     {"page", K::Page},     {"decal", K::Decal},
+    {"plainbutton", K::Button},  // a button whose label says what it does: no glyph
     {"generic", K::Generic},
 };
 }  // namespace
@@ -889,7 +890,7 @@ PlaceholderArt::Picture PlaceholderArt::Draw(std::string_view spriteName, std::s
     case Kind::PowerUp: PaintPowerUp(c, n, h); break;
     case Kind::Terrain: PaintTerrain(c, n, h); break;
     case Kind::Cloud: PaintCloud(c); break;
-    case Kind::Button: PaintButton(c, n, h); break;
+    case Kind::Button: PaintButton(c, n, h, Lower(style) != "plainbutton"); break;
     case Kind::Panel: c.Fill([](float, float) { return -1.0f; }, kWhite); break;
     case Kind::Dot:
       c.Fill([](float x, float y) { return Circle(x, y, 0, 0, 0.9f); }, kWhite, 0.45f);

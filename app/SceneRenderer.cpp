@@ -119,6 +119,7 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
   items_.clear();
   views_.clear();
   drawn_ = 0;
+  labels_.clear();
   for (SceneObject* root : World::Roots()) Collect(*root);
   if (views_.empty()) ViewFor(nullptr);
 
@@ -425,6 +426,13 @@ void SceneRenderer::DrawImage(const View& v, const Image& image) {
   c.a *= CanvasGroup::AlphaOf(o);
   const SpriteTextures::Entry* e = image.sprite.empty() ? nullptr : &sprites_.Get(image.sprite, image.style);
   DrawQuad(v, o, q, e, c, false);
+  // A solid panel hides the labels drawn before it (a dialog over a list).
+  if (c.a >= 0.95f && (!e || e->opaque)) {
+    SDL_FRect r = RectOf(v, o);
+    for (DrawnLabel& l : labels_)
+      if (l.box.x >= r.x && l.box.y >= r.y && l.box.x + l.box.w <= r.x + r.w && l.box.y + l.box.h <= r.y + r.h)
+        l.hidden = true;
+  }
 }
 
 SDL_FRect SceneRenderer::RectOf(const View& v, const SceneObject& o) const {
@@ -464,6 +472,13 @@ void SceneRenderer::DrawText(const View& v, const Text& text) {
   SDL_SetTextureColorMod(line->texture, sc.r, sc.g, sc.b);
   SDL_SetTextureAlphaMod(line->texture, sc.a);
   SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
+  if (sc.a > 12) {  // what shows of it: a scroll view's viewport cuts it
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_FRect fclip{float(clip.x), float(clip.y), float(clip.w), float(clip.h)}, shown;
+    if (SDL_RectEmpty(&clip)) labels_.push_back({&text, dst, false});
+    else if (SDL_IntersectFRect(&dst, &fclip, &shown)) labels_.push_back({&text, shown, false});
+  }
 }
 
 void SceneRenderer::ClipToScrollView(const View& v, SDL_Rect clip, const SceneObject& o) {
