@@ -471,6 +471,7 @@ Rgb GlyphColor(Glyph g, uint32_t h) {
     case Glyph::Buy: case Glyph::Check: return {0.25f, 0.75f, 0.35f};
     case Glyph::Star: case Glyph::Double: case Glyph::New: case Glyph::Gift: return {1.0f, 0.78f, 0.15f};
     case Glyph::Arrow: return {1, 0.85f, 0.2f};  // the tutorial's pointer: plain yellow
+    case Glyph::Hangar: return {0.45f, 0.47f, 0.5f};  // a steel shed
     case Glyph::Health: return {0.9f, 0.2f, 0.3f};
     case Glyph::Shield: return {0.2f, 0.6f, 1.0f};
     case Glyph::Magnet: return {0.7f, 0.3f, 0.9f};
@@ -582,6 +583,8 @@ void PaintIcon(Canvas& c, const std::string& n, uint32_t h) {
   auto glyph = [g](float x, float y) { return GlyphShape(g, x * 1.05f, y * 1.05f) / 1.05f; };
   c.Fill(glyph, [&](float, float y) { return Mix(color, kWhite, 0.3f * (y + 1) * 0.5f); });
   c.Outline(glyph, Mix(color, kDark, 0.6f), 0.06f);
+  if (g == Glyph::Hangar)  // its open door, dark inside
+    c.Fill([](float x, float y) { return Box(x, y, 0, -0.45f, 0.55f, 0.45f, 0.05f); }, Rgb{0.12f, 0.12f, 0.14f});
 }
 
 // An explosion: a jagged fireball fading from white through yellow to red at its rim.
