@@ -7,7 +7,7 @@
 //                     the game instead of spiralling (default 4)
 //   frameRateCap      frames per second when the display does not wait for vsync; 0 = the
 //                     display's refresh rate (default 0)
-//   masterVolume      0 to 1, applied to every sound (default 0.25: quiet)
+//   masterVolume      0 to 1, applied to every sound (default 0.8: music about -20 dBFS RMS)
 //   barColor          [r, g, b] of the bars around the view, 0 to 1
 //   fonts             font files tried in order; DejaVu Sans is searched for after them
 #include <string>
@@ -20,7 +20,7 @@ struct AppConfig {
   int aspectWidth = 9, aspectHeight = 16;
   int maxStepsPerFrame = 4;
   float frameRateCap = 0;
-  float masterVolume = 0.25f;
+  float masterVolume = 0.8f;
   engine::Color barColor{0, 0, 0, 1};
   std::vector<std::string> fonts;
 

@@ -119,6 +119,7 @@ void SceneRenderer::Draw(const SDL_Rect& view) {
   items_.clear();
   views_.clear();
   drawn_ = 0;
+  labels_.clear();
   for (SceneObject* root : World::Roots()) Collect(*root);
   if (views_.empty()) ViewFor(nullptr);
 
@@ -231,7 +232,7 @@ SceneRenderer::Quad SceneRenderer::SpriteQuad(const SpriteRenderer& s) {
 bool SceneRenderer::OpaqueRect(const View& v, const Item& item, SDL_FRect& dst) {
   if (item.kind != Kind::Sprite) return false;
   const auto& s = *static_cast<const SpriteRenderer*>(item.component);
-  const SpriteTextures::Entry& e = sprites_.Get(s.sprite);
+  const SpriteTextures::Entry& e = sprites_.Get(s.sprite, s.style);
   SDL_Color c = ToSdl(s.color);
   if (!e.texture || !e.opaque || c.a != 255 || Additive(s.material)) return false;
   // A shifted picture is drawn in pieces whose whole-pixel edges may leave a seam: not a cover.
@@ -323,7 +324,7 @@ void SceneRenderer::DrawQuad(const View& v, const SceneObject& o, const Quad& q,
 }
 
 void SceneRenderer::DrawSprite(const View& v, const SpriteRenderer& s) {
-  const SpriteTextures::Entry& e = sprites_.Get(s.sprite);
+  const SpriteTextures::Entry& e = sprites_.Get(s.sprite, s.style);
   // The main texture offset (scrolling water, the warp zone) wraps the picture round: the rectangle is
   // drawn as up to four pieces, each showing its part of the shifted picture. Offsets count up the
   // picture (y) and to the right (x); the texture's own v runs down it.
@@ -390,7 +391,10 @@ void SceneRenderer::DrawParticles(const View& v, const ParticleSystem& ps) {
     Vector3 w = ps.worldSpace ? part.position : p + r * s.Scaled(part.position);
     Vector3 c = ToPixels(v, w);
     float h = std::max(0.5f * part.size * ppu, 0.5f);
-    SDL_Color col = ToSdl(part.color);
+    Color pc = part.color;
+    // A particle fades out over the last half of its life instead of blinking away.
+    if (part.startLifetime > 0) pc.a *= std::clamp(2 * part.remainingLifetime / part.startLifetime, 0.0f, 1.0f);
+    SDL_Color col = ToSdl(pc);
     SDL_Vertex q[4] = {{{c.x - h, c.y - h}, col, {0, 0}},
                        {{c.x + h, c.y - h}, col, {1, 0}},
                        {{c.x + h, c.y + h}, col, {1, 1}},
@@ -420,8 +424,15 @@ void SceneRenderer::DrawImage(const View& v, const Image& image) {
   if (image.fill != Image::Fill::None && fill <= 0) return;
   Color c = image.color;
   c.a *= CanvasGroup::AlphaOf(o);
-  const SpriteTextures::Entry* e = image.sprite.empty() ? nullptr : &sprites_.Get(image.sprite);
+  const SpriteTextures::Entry* e = image.sprite.empty() ? nullptr : &sprites_.Get(image.sprite, image.style);
   DrawQuad(v, o, q, e, c, false);
+  // A solid panel hides the labels drawn before it (a dialog over a list).
+  if (c.a >= 0.95f && (!e || e->opaque)) {
+    SDL_FRect r = RectOf(v, o);
+    for (DrawnLabel& l : labels_)
+      if (l.box.x >= r.x && l.box.y >= r.y && l.box.x + l.box.w <= r.x + r.w && l.box.y + l.box.h <= r.y + r.h)
+        l.hidden = true;
+  }
 }
 
 SDL_FRect SceneRenderer::RectOf(const View& v, const SceneObject& o) const {
@@ -461,6 +472,13 @@ void SceneRenderer::DrawText(const View& v, const Text& text) {
   SDL_SetTextureColorMod(line->texture, sc.r, sc.g, sc.b);
   SDL_SetTextureAlphaMod(line->texture, sc.a);
   SDL_RenderCopyF(renderer_, line->texture, nullptr, &dst);
+  if (sc.a > 12) {  // what shows of it: a scroll view's viewport cuts it
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_FRect fclip{float(clip.x), float(clip.y), float(clip.w), float(clip.h)}, shown;
+    if (SDL_RectEmpty(&clip)) labels_.push_back({&text, dst, false});
+    else if (SDL_IntersectFRect(&dst, &fclip, &shown)) labels_.push_back({&text, shown, false});
+  }
 }
 
 void SceneRenderer::ClipToScrollView(const View& v, SDL_Rect clip, const SceneObject& o) {

@@ -42,6 +42,14 @@ class SceneRenderer {
 
   void Draw(const SDL_Rect& view);
   int DrawnLastFrame() const { return drawn_; }
+  // The labels drawn last frame, each with the box its letters covered (output pixels), for layout
+  // checks. Faded-out labels (alpha near 0) are left out; those under a solid panel are marked.
+  struct DrawnLabel {
+    const engine::Text* text;
+    SDL_FRect box;
+    bool hidden = false;  // a solid panel drawn later covers it
+  };
+  const std::vector<DrawnLabel>& LabelsDrawnLastFrame() const { return labels_; }
 
  private:
   enum class Kind { Sprite, Line, Particles, Image, Text };
@@ -109,7 +117,8 @@ class SceneRenderer {
   std::vector<View> views_;
   std::vector<int> viewOrder_;
   std::vector<SDL_Vertex> vertices_;
-  std::vector<std::pair<int, int>> spans_;  // FirstUncovered's rows, top and bottom
+  std::vector<std::pair<int, int>> spans_;
+  std::vector<DrawnLabel> labels_;  // FirstUncovered's rows, top and bottom
   bool software_ = false;  // SDL's software renderer
   int drawn_ = 0;
 };

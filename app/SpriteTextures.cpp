@@ -15,10 +15,10 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spriteDir)
 }
 
 SpriteTextures::~SpriteTextures() {
-  for (auto& [name, e] : entries_) {
+  ForEach([](Entry& e) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     for (Entry::Sized& s : e.sized) SDL_DestroyTexture(s.texture);
-  }
+  });
 }
 
 namespace {
@@ -83,20 +83,27 @@ SDL_Texture* SpriteTextures::AtSize(const Entry& entry, int width, int height) {
 
 void SpriteTextures::Sweep() {
   ++frame_;
-  for (auto& [name, e] : entries_)
+  ForEach([this](Entry& e) {
     std::erase_if(e.sized, [this](const Entry::Sized& s) {
       if (frame_ - s.lastUsed <= kFramesKept) return false;
       SDL_DestroyTexture(s.texture);
       return true;
     });
+  });
 }
 
-const SpriteTextures::Entry& SpriteTextures::Get(const std::string& spriteName) {
-  if (auto it = entries_.find(spriteName); it != entries_.end()) return it->second;
-  return entries_.emplace(spriteName, Load(spriteName)).first->second;
+const SpriteTextures::Entry& SpriteTextures::Get(const std::string& spriteName, const std::string& style) {
+  if (style.empty()) {
+    if (auto it = entries_.find(spriteName); it != entries_.end()) return it->second;
+    return entries_.emplace(spriteName, Load(spriteName, style)).first->second;
+  }
+  // A styled picture is its own entry: the same name may be drawn in two styles.
+  auto& byStyle = styled_[spriteName];
+  if (auto it = byStyle.find(style); it != byStyle.end()) return it->second;
+  return byStyle.emplace(style, Load(spriteName, style)).first->second;
 }
 
-SpriteTextures::Entry SpriteTextures::Load(const std::string& spriteName) {
+SpriteTextures::Entry SpriteTextures::Load(const std::string& spriteName, const std::string& style) {
   Entry e;
   std::string base = dir_ + "/" + spriteName;
   std::error_code ec;
@@ -121,7 +128,7 @@ SpriteTextures::Entry SpriteTextures::Load(const std::string& spriteName) {
     Log::Warning("sprite " + base + ".png: PNG files cannot be read here yet, save it as .bmp; drawing a placeholder");
   }
 
-  PlaceholderArt::Picture p = PlaceholderArt::Draw(spriteName);
+  PlaceholderArt::Picture p = PlaceholderArt::Draw(spriteName, style);
   e.width = p.width;
   e.height = p.height;
   e.opaque = std::all_of(p.pixels.begin(), p.pixels.end(), [](uint32_t v) { return v >> 24 == 0xFF; });

@@ -35,8 +35,13 @@ class SpriteTextures {
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-  const Entry& Get(const std::string& spriteName);
-  int Count() const { return int(entries_.size()); }
+  // style: the generated picture's kind when the name says too little (PlaceholderArt::StyleName).
+  const Entry& Get(const std::string& spriteName, const std::string& style = {});
+  int Count() const {
+    size_t n = entries_.size();
+    for (auto& [name, styles] : styled_) n += styles.size();
+    return int(n);
+  }
 
   // The picture at exactly width x height pixels, so the software renderer copies it 1:1 instead of
   // scaling it every frame; null (draw the picture scaled) until that size has held for a few
@@ -46,11 +51,18 @@ class SpriteTextures {
   void Sweep();
 
  private:
-  Entry Load(const std::string& spriteName);
+  Entry Load(const std::string& spriteName, const std::string& style);
+  template <class F>
+  void ForEach(F f) {
+    for (auto& [name, e] : entries_) f(e);
+    for (auto& [name, styles] : styled_)
+      for (auto& [style, e] : styles) f(e);
+  }
 
   SDL_Renderer* renderer_;
   bool software_ = false;
   unsigned frame_ = 0;
   std::string dir_;
   std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, std::unordered_map<std::string, Entry>> styled_;  // by name, then style
 };

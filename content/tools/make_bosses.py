@@ -193,8 +193,9 @@ DAMAGED = [0.25, 0.2, 0.18, 1]
 
 
 def explosion():
+    # The sparks play each time the part's death switches the blast on.
     return obj("Explosion", [0, 0, -0.2], [sprite("ExplosionBlast", [2.4, 2.4], [1, 0.6, 0.2, 0.9], PART_SORT + 3)],
-               active=False)
+               children=[{"template": "Effects/Explosion"}], active=False)
 
 
 def bullet_pool():

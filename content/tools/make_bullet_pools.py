@@ -15,6 +15,12 @@ PARKED = [-35, 0, 0]  # a parked bullet's place in its pool, out of view
 LAUNCH_CLIP = "Bullets/BulletLaunch"
 
 
+
+def look(width, length):
+    """The picture is drawn a little wider and longer than the collider, as a glowing streak that
+    reads against every biome; what it hits is still the collider's box."""
+    return [r(width * 1.6), r(length * 1.15)]
+
 def r(x):
     """Rounded for the file: the rules are in hundredths."""
     v = round(x, 3)
@@ -37,7 +43,7 @@ def picture(name, sprite, tag, marker, streams, spacing, width, length, outwards
         extra.append({
             "name": "Stream%d" % (i + 1),
             "position": [r(offset), r(-0.15 * ((i + 1) // 2)), 0],
-            "components": [{"type": "SpriteRenderer", "sprite": sprite, "size": [r(width), length], "sortingOrder": 8}],
+            "components": [{"type": "SpriteRenderer", "sprite": sprite, "size": look(width, length), "sortingOrder": 8}],
         })
     span = max(offsets) - min(offsets) + width
     centre = (max(offsets) + min(offsets)) / 2
@@ -46,7 +52,7 @@ def picture(name, sprite, tag, marker, streams, spacing, width, length, outwards
         "tag": tag,
         "layer": "PlayerBullet",
         "components": [
-            {"type": "SpriteRenderer", "sprite": sprite, "size": [r(width), length], "sortingOrder": 8},
+            {"type": "SpriteRenderer", "sprite": sprite, "size": look(width, length), "sortingOrder": 8},
             {"type": "BoxCollider2D", "offset": [r(centre), 0], "size": [r(span), length]},
             {"type": marker},
         ],

@@ -226,8 +226,10 @@ def hit_overlay(sprite, size):
 
 
 def explosion(size):
+    # The sparks play each time the death clip switches the blast on.
     return {"name": "Explosion", "active": False, "components": [
-        {"type": "SpriteRenderer", "sprite": "ExplosionBlast", "size": [size * 1.4, size * 1.4], "sortingOrder": 10}]}
+        {"type": "SpriteRenderer", "sprite": "ExplosionBlast", "size": [size * 1.4, size * 1.4], "sortingOrder": 10}],
+        "children": [{"template": "Effects/Explosion"}]}
 
 
 def body(sprite, hit, size, enemy, name="Body", audio=None):

@@ -74,8 +74,13 @@ def off_mark(name):
 
 def button(name, label, pos, actions, w=420, h=120, sprite=None, children=None, size=44, tint=None, more=None):
     kids = [text("Label", label, (0, 0), w, h, size)] + (children or [])
-    return image(name, name if sprite is None else sprite, pos, w, h, color=tint,
+    node = image(name, name if sprite is None else sprite, pos, w, h, color=tint,
                  extra=[{"type": "Button", "onClick": actions}] + (more or []), children=kids)
+    if label:  # the label says what it does: no glyph under the letters
+        for c in node["components"]:
+            if c["type"] == "Image":
+                c["style"] = "plainbutton"
+    return node
 
 
 def menu(name, children, hide_unless_opened=False, active=False):
@@ -187,8 +192,8 @@ def shop_menu():
         {"name": "ShopList", "position": [0, 380, 0], "children": [
             {"name": "ScollingHolder", "components": [rect(1000, ROW_HEIGHT * len(SHOP_ROWS))], "children": rows}]},
         {"name": "Scrollbar", "position": [520, -300, 0], "components": [rect(20, 900), {"type": "Scrollbar"}]},
-        button("ButtonScrollUp", "UP", (440, 300), [click(shop, "ScrollUp", component="ScrollShop")], w=120, h=100),
-        button("ButtonScrollDown", "DOWN", (440, -860), [click(shop, "ScrollDown", component="ScrollShop")],
+        button("ButtonScrollUp", "UP", (440, 560), [click(shop, "ScrollUp", component="ScrollShop")], w=120, h=100),
+        button("ButtonScrollDown", "DOWN", (440, -890), [click(shop, "ScrollDown", component="ScrollShop")],
                w=160, h=100, size=36),
         pop_up,
         {"name": "References", "children": references}]

@@ -22,6 +22,7 @@ void ParticleSystem::Describe(ClassBuilder<ParticleSystem>& c) {
   c.Field("duration", &ParticleSystem::duration);
   c.Field("maxParticles", &ParticleSystem::maxParticles);
   c.Field("playOnCreate", &ParticleSystem::playOnCreate);
+  c.Field("playOnEnable", &ParticleSystem::playOnEnable);
   c.Field("worldSpace", &ParticleSystem::worldSpace);
   c.Field("randomSeed", &ParticleSystem::randomSeed);
   DescribeRenderer(c);
@@ -35,6 +36,12 @@ void ParticleSystem::OnCreate() {
   rng_ = randomSeed ? randomSeed : 0x9E3779B9u ^ (HandleSlot() * 2654435761u);
   if (rng_ == 0) rng_ = 1;
   if (playOnCreate) Play();
+}
+
+void ParticleSystem::OnEnable() {
+  if (!playOnEnable) return;
+  Clear();  // what is left of the last showing goes with it
+  Play();
 }
 
 void ParticleSystem::LateUpdate() { Simulate(Time::deltaTime); }

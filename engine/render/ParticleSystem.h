@@ -37,12 +37,14 @@ class ParticleSystem : public Renderer {
   float duration = 5;        // seconds of emission per Play unless loop
   int maxParticles = 1000;   // emission stops at this many live particles
   bool playOnCreate = true;
+  bool playOnEnable = false;  // plays again each time the object is shown (effects a clip switches on)
   bool worldSpace = false;
   uint32_t randomSeed = 0;   // 0: seeded from the object, still the same every run
 
   static void Describe(ClassBuilder<ParticleSystem>& c);
 
   void OnCreate() override;
+  void OnEnable() override;
   void LateUpdate() override;
 
   void Play();   // starts emitting (again from the start of `duration`)

@@ -14,6 +14,7 @@ void SpriteRenderer::Describe(ClassBuilder<SpriteRenderer>& c) {
   c.Field("size", &SpriteRenderer::size);
   c.Field("flipX", &SpriteRenderer::flipX);
   c.Field("flipY", &SpriteRenderer::flipY);
+  c.Field("style", &SpriteRenderer::style);
   DescribeRenderer(c);
 }
 

@@ -16,6 +16,9 @@ class SpriteRenderer : public Renderer, public Colorable {
   Vector2 size{1, 1};   // world units before scale; copying another renderer's sprite keeps this size
   bool flipX = false;
   bool flipY = false;
+  // How a generated picture draws this name when the name says too little ("icon", "hazard",
+  // "panel"...; the front end lists them); empty: picked from the name. Real art ignores it.
+  std::string style;
 
   static void Describe(ClassBuilder<SpriteRenderer>& c);
 

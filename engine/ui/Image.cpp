@@ -11,6 +11,7 @@ void Image::Describe(ClassBuilder<Image>& c) {
   c.Field("color", &Image::color);
   c.Field("fill", &Image::fill);
   c.Field("fillAmount", &Image::fillAmount);
+  c.Field("style", &Image::style);
 }
 
 void Image::SetFillAmount(float f) { fillAmount = Clamp01(f); }

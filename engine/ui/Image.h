@@ -19,6 +19,7 @@ class Image : public Component, public Colorable {
   Color color;
   Fill fill = Fill::None;
   float fillAmount = 1;    // 0 to 1; SetFillAmount clamps
+  std::string style;       // as SpriteRenderer::style: the generated picture's kind; empty picks it by name
 
   static void Describe(ClassBuilder<Image>& c);
 

@@ -2,7 +2,9 @@
 // steps, the generated stand-in sounds and playing them through the mixer.
 #include <SDL.h>
 
+#include <cmath>
 #include <numeric>
+#include <set>
 
 #include "engine/ComponentTypes.h"
 #include "AppFixture.h"
@@ -114,24 +116,54 @@ TEST_F(ScrollDragTest, DraggingSlidesTheContentWithThePointer) {
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.75f, 1e-4);
 }
 
-TEST(GeneratedSoundsTest, EachClipHasItsOwnQuietSound) {
+// Every clip the sound managers name: made the same every time, at the set level, and unlike the
+// others by its length, brightness or loudness (a player must tell a hit from a shot).
+TEST(GeneratedSoundsTest, EveryCatalogueClipHasItsOwnSoundAtTheSetLevel) {
   const int rate = 22050;
-  std::vector<std::string> clips = {"buttonClick", "PlaneExplosion", "StarCollect", "Laser", "GameplayMusic",
-                                    "MenuMusic"};
+  std::vector<std::string> clips;
+  for (const char* file : {"/templates/SoundManager.json", "/templates/SoundManager_ComicScene.json"}) {
+    const nlohmann::json doc = Content::ReadJsonFile(std::string(ZORVIK_CONTENT_DIR) + file);
+    for (const auto& child : doc["children"]) clips.push_back(child["components"][0]["clip"].get<std::string>());
+  }
+  ASSERT_GT(clips.size(), 60u);
+  struct Look {
+    double seconds, crossings, rmsDb;
+  };
+  std::vector<Look> looks;
   std::set<std::vector<int16_t>> distinct;
   for (const std::string& clip : clips) {
+    SCOPED_TRACE(clip);
     std::vector<int16_t> s = GeneratedSounds::Make(clip, rate);
-    EXPECT_EQ(s, GeneratedSounds::Make(clip, rate)) << clip << " is not the same every time";
-    int peak = 0;
-    for (int16_t v : s) peak = std::max(peak, std::abs(int(v)));
-    EXPECT_GT(peak, 1000) << clip << " is silent";
-    EXPECT_LE(peak, int(GeneratedSounds::kPeak * 32767) + 1) << clip << " is loud";
-    double seconds = double(s.size()) / rate;
-    if (GeneratedSounds::IsMusic(clip)) EXPECT_GE(seconds, 2.0) << clip << ": a loop, not a blip";
-    else EXPECT_LE(seconds, 0.5) << clip;
+    EXPECT_EQ(s, GeneratedSounds::Make(clip, rate)) << "not the same every time";
+    int peak = 0, crossings = 0;
+    double sum = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+      peak = std::max(peak, std::abs(int(s[i])));
+      sum += double(s[i]) * s[i];
+      if (i > 0 && (s[i - 1] < 0) != (s[i] < 0)) ++crossings;
+    }
+    const double rms = std::sqrt(sum / double(s.size())) / 32767.0, seconds = double(s.size()) / rate;
+    EXPECT_LE(peak, int(GeneratedSounds::kPeak * 32767) + 1) << "louder than the set peak";
+    if (GeneratedSounds::IsMusic(clip)) {
+      EXPECT_GE(seconds, 4.0) << "a loop, not a blip";
+      EXPECT_NEAR(rms, GeneratedSounds::kMusicRms, 0.01) << "music off its set level";
+    } else {
+      EXPECT_GE(peak, int(GeneratedSounds::kPeak * 32767) - 2) << "an effect below the set peak";
+      EXPECT_LE(seconds, 2.5) << "an effect, not a tune";
+    }
+    looks.push_back({seconds, crossings / seconds, 20 * std::log10(rms)});
     distinct.insert(s);
   }
   EXPECT_EQ(distinct.size(), clips.size());
+  for (size_t a = 0; a < looks.size(); ++a)
+    for (size_t b = a + 1; b < looks.size(); ++b) {
+      const Look &x = looks[a], &y = looks[b];
+      const bool sameLength = std::fabs(x.seconds - y.seconds) < 0.1 * std::max(x.seconds, y.seconds);
+      const bool sameBrightness = std::fabs(x.crossings - y.crossings) < 0.1 * std::max(x.crossings, y.crossings);
+      const bool sameLoudness = std::fabs(x.rmsDb - y.rmsDb) < 1.0;
+      EXPECT_FALSE(sameLength && sameBrightness && sameLoudness) << clips[a] << " and " << clips[b] << " sound alike: " << x.seconds << " s, "
+                                                     << x.crossings << " crossings/s, " << x.rmsDb << " dB";
+    }
 }
 
 class MixerAudioTest : public AppFixture {};
