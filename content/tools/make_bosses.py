@@ -198,6 +198,11 @@ def explosion():
                children=[{"template": "Effects/Explosion"}], active=False)
 
 
+def sparks():
+    # Played by the part's hit flash.
+    return {"template": "Effects/HitSpark"}
+
+
 def bullet_pool():
     """The turret's bullet templates: copied for every shot, never fired themselves."""
     return obj("BulletPool", children=[
@@ -237,7 +242,7 @@ def turret(name, kind, base, leftWing=None, wing=None, vehicle="bossPlane", hatc
                           obj("Gun", components=[sprite("BossTurretGun", [0.8, 1.3], None, PART_SORT)]),
                           flash("TurretHit", [1.4, 1.4]), bullet_pool()])]),
         obj("TurretDamaged", [0, 0, -0.1], [sprite("BossDamagedPanel", [1.3, 1.3], DAMAGED, PART_SORT, enabled=False)]),
-        explosion()])
+        explosion(), sparks()])
 
 
 def beam(holder):
@@ -285,7 +290,7 @@ def laser_gun(side, big, wave2):
                 {"type": "Animation", "clip": "Boss/LaserGunFire", "playAutomatically": False},
                 {"type": "FireLaserEvent", "Laser": ref(a + "/LaserHolder/Laser")}],
                 children=[beam(a)]),
-            explosion()])])
+            explosion(), sparks()])])
 
 
 def small_wing(side):
@@ -346,7 +351,7 @@ def tail_gun():
             children=[obj("Barrel", components=[sprite("BossTailCannon", [0.9, 1.4], [0.55, 0.9, 1, 1], PART_SORT)]),
                       flash("TailGunHit", [1.2, 1.4])])]),
         obj("TailGunDamaged", [0, 0, -0.1], [sprite("BossDamagedPanel", [1.2, 1.2], DAMAGED, PART_SORT, enabled=False)]),
-        explosion(),
+        explosion(), sparks(),
         beam(base)])
 
 
@@ -443,7 +448,7 @@ def side_laser(kind, holder, side, engine_sprite, engine_damaged_sprite, wing, h
             {"type": "Animation", "clip": "Boss/LaserGunFire", "playAutomatically": False},
             {"type": "FireLaserEvent", "Laser": ref(a + "/LaserHolder/Laser")}],
             children=[beam(a)]),
-        explosion()]
+        explosion(), sparks()]
 
 
 WING_SPRITE = {"Ship": "ColorBossShipPart3", "Tank": "ColorBossTankWing"}
@@ -482,7 +487,7 @@ def boss_main_gun(kind, y):
             {"type": "BoxCollider2D", "enabled": False, "size": [1.6, 2.2]}],
             children=[obj("BodyNormal", components=[sprite("BossMainGunCannon", [1.4, 2.4], [1, 0.75, 0.55, 1], PART_SORT)]),
                       obj("BodyDamaged", active=False, components=[sprite("BossDamagedPanel", [1.4, 2], DAMAGED, PART_SORT)]),
-                      flash("MainGunHit", [1.6, 2.4]), explosion(),
+                      flash("MainGunHit", [1.6, 2.4]), explosion(), sparks(),
                       obj("MainGunWeapon", active=False, components=[
                           {"type": "Animation", "clip": "Boss/MainGunBulletTrajectory_Animation", "playAutomatically": False}],
                           children=shots)])])
@@ -526,7 +531,7 @@ def bottom_laser_gun():
             obj("Door", [0, -0.6, -0.2], components=[
                 {"type": "Animation", "clip": "Boss/LaserDoorOpen", "playAutomatically": False},
                 sprite("BossDoorPanel", [1.3, 1.5], HATCH, PART_SORT + 2)]),
-            explosion(), beam(a)])])])
+            explosion(), sparks(), beam(a)])])])
 
 
 def ship_template(variant, speed, size):
@@ -620,7 +625,7 @@ def cannon():
             obj("Door", [0, -1.4, -0.3], components=[
                 {"type": "Animation", "clip": "Boss/LaserDoorOpen", "playAutomatically": False},
                 sprite("BossDoorPanel", [1.6, 1.2], HATCH, PART_SORT + 3)]),
-            explosion()])])
+            explosion(), sparks()])])
 
 
 def tank_template(variant, speed, size):

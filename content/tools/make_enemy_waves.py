@@ -225,6 +225,10 @@ def hit_overlay(sprite, size):
         {"type": "SpriteRenderer", "enabled": False, "sprite": sprite, "size": [size, size], "sortingOrder": 9}]}
 
 
+# Played by the body's hit flash.
+HIT_SPARKS = {"template": "Effects/HitSpark"}
+
+
 def explosion(size):
     # The sparks play each time the death clip switches the blast on.
     return {"name": "Explosion", "active": False, "components": [
@@ -239,7 +243,7 @@ def body(sprite, hit, size, enemy, name="Body", audio=None):
     if audio:
         comps.append(audio)
     return {"name": name, "tag": "Enemy", "layer": "EnemyPlane", "components": comps,
-            "children": [{"name": "BulletPool"}, hit_overlay(hit, size), explosion(size)]}
+            "children": [{"name": "BulletPool"}, hit_overlay(hit, size), explosion(size), HIT_SPARKS]}
 
 
 def air_enemy(slot, clip, start, look, kind_type, kind, has_gun):

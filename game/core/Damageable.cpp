@@ -4,6 +4,7 @@
 #include "engine/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/core/DamageSources.h"
 
 using namespace engine;
@@ -88,6 +89,9 @@ void Damageable::StopBeams() {
 }
 
 Task Damageable::Flash() {
+  // The sparks are the hit's visible moment even where the flash overlay is faint.
+  if (SceneObject* sparks = Object()->FindChild("HitSparks"))
+    if (auto* p = sparks->GetComponent<ParticleSystem>()) p->Play();
   ShowHitFlash(true);
   co_await WaitSeconds(kFlashSeconds);
   ShowHitFlash(false);

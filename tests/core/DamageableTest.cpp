@@ -8,6 +8,7 @@
 #include "engine/Layers.h"
 #include "engine/Time.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Damageable.h"
 #include "game/core/DamageSources.h"
@@ -58,6 +59,11 @@ class LifeTest : public StageTest {
     life->damageSources = profile;
     SceneObject* hit = World::CreateObject("EnemyHIT", o);
     hit->AddComponent<SpriteRenderer>()->SetEnabled(false);
+    auto* sparks = World::CreateObject("HitSparks", o)->AddComponent<ParticleSystem>();
+    sparks->playOnCreate = false;
+    sparks->loop = false;
+    sparks->emissionRate = 0;
+    sparks->burst = 8;
     o->SetActive(true);
     life->health = health;
     return life;
@@ -118,8 +124,11 @@ TEST_F(LifeTest, BossPartsAreNotHurtByTheShield) {
 
 TEST_F(LifeTest, AHitFlashesForATenthOfASecondAndANewHitShowsItsOwnFlash) {
   ProbeLife* life = Make(1000);
+  auto* sparks = life->Object()->FindChild("HitSparks")->GetComponent<ParticleSystem>();
+  ASSERT_EQ(sparks->ParticleCount(), 0);
   life->TakeDamage(5);
   EXPECT_TRUE(Flashing(life));
+  EXPECT_EQ(sparks->ParticleCount(), 8) << "each hit bursts its sparks";
   StepSeconds(0.05f);
   life->TakeDamage(5);
   StepSeconds(0.07f);
