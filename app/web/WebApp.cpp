@@ -49,9 +49,9 @@ EM_JS(void, PersistDataFolder, (), {
 // The browser's back button is the phone's back key: an extra history entry catches it and is put
 // back each time, so the page never leaves by it.
 EM_JS(void, TrapBrowserBack, (), {
-  history.pushState({zorvik: 1}, '');
+  history.pushState({zorvik: 1}, document.title);
   window.addEventListener('popstate', function() {
-    history.pushState({zorvik: 1}, '');
+    history.pushState({zorvik: 1}, document.title);
     Module._zorvik_back();
   });
 });
@@ -195,6 +195,9 @@ void WebApp::HandleEvent(const SDL_Event& e) {
 void WebApp::Start() {
   current_ = this;
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
+  // A page always has the browser's audio; naming its driver also skips the desktop's look for a
+  // sound device (/dev/snd and kin), which a page cannot see.
+  SDL_setenv("SDL_AUDIODRIVER", "emscripten", 0);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw Launcher::Error(Launcher::kNoDisplay, std::string("cannot start video: ") + SDL_GetError());
   // Not resizable: the page's size decides the canvas's (FitCanvas), not SDL's own resizing.

@@ -10,10 +10,12 @@
 
 #include "app/Launcher.h"
 #include "app/Options.h"
+#include "app/SceneDump.h"
 #include "app/web/WebApp.h"
 #include "engine/LoadContext.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/Time.h"
 #include "engine/Scenes.h"
 
 namespace {
@@ -36,6 +38,12 @@ EMSCRIPTEN_KEEPALIVE void zorvik_back() {
 EMSCRIPTEN_KEEPALIVE double zorvik_frames() { return app ? double(app->FramesDrawn()) : 0; }
 EMSCRIPTEN_KEEPALIVE double zorvik_step_ms() { return app ? app->StepMs() : 0; }
 EMSCRIPTEN_KEEPALIVE double zorvik_draw_ms() { return app ? app->DrawMs() : 0; }
+// Every object and the game's statics, as the headless runner's --dump writes them.
+EMSCRIPTEN_KEEPALIVE const char* zorvik_dump() {
+  text = SceneDump::Snapshot().dump();
+  return text.c_str();
+}
+EMSCRIPTEN_KEEPALIVE double zorvik_time_scale() { return engine::Time::timeScale; }
 EMSCRIPTEN_KEEPALIVE const char* zorvik_scene() {
   text = engine::Scenes::ActiveName();
   return text.c_str();
