@@ -2,6 +2,7 @@
 """The browser build in a real browser: headless Chromium, driven over its DevTools protocol.
 
     tests/web/browser_test.py BUILD_DIR [--screenshot FILE] [--measure SECONDS]
+    tests/web/browser_test.py BUILD_DIR --skip-without-build    (as ./test runs it: exit 77 if absent)
 
 BUILD_DIR holds index.html, zorvik.js, .wasm and .data. The page is served on a loopback port; the
 browser runs with a fresh profile, so its storage starts empty. Checks, in order:
@@ -9,8 +10,10 @@ browser runs with a fresh profile, so its storage starts empty. Checks, in order
   - a setting the game writes at start ("appStartedNumber") and one written through the page
     survive a reload;
   - a reload right after a write keeps the old or the new settings, never a torn file;
-  - in a stage, a touch on the start circle starts the run (the circle goes), frames go on;
-  - the browser's back button does not leave the page.
+  - in a stage, a touch on the start circle starts the run (the circle goes) and the sound, which
+    did not run before it; frames go on and the stage is drawn;
+  - the browser's back button pauses (the game's back key) without leaving the page, Escape resumes;
+  - nothing in the page threw.
 Prints the figures (first frame, frames per second, main-thread time per frame) as it goes.
 Standard library only: the protocol goes over a pipe (--remote-debugging-pipe), not a websocket.
 """
@@ -211,10 +214,16 @@ def main():
     parser.add_argument("build_dir")
     parser.add_argument("--screenshot", help="write a PNG of the page in a stage here")
     parser.add_argument("--measure", type=float, default=3.0, help="seconds of play to time")
+    parser.add_argument("--skip-without-build", action="store_true",
+                        help="no web build: say so and exit 77 (skipped) instead of failing")
     args = parser.parse_args()
     for f in ("index.html", "zorvik.js", "zorvik.wasm", "zorvik.data"):
         if not os.path.isfile(os.path.join(args.build_dir, f)):
-            raise SystemExit(f"browser_test: {f} missing in {args.build_dir} (scripts/build-web makes it)")
+            print(f"browser_test: {f} missing in {args.build_dir} (scripts/build-web makes it)")
+            if args.skip_without_build:
+                print("browser_test: skipped: no web build")
+                return 77
+            return 1
 
     handler = functools.partial(QuietHandler, directory=args.build_dir)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
