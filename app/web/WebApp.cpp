@@ -236,20 +236,23 @@ void WebApp::RunFrame() {
   const int steps = pacer_.Advance((start - last_) / 1000.0);
   last_ = start;
   const auto limit = options_.FrameLimit();
+  const double stepStart = emscripten_get_now();
   for (int i = 0; i < steps && !(limit && stepped_ >= *limit); ++i, ++stepped_) {
     pointer_.FeedStep();
     scrolling_.Step();
     World::Step(float(kStep));
   }
+  const double stepped = emscripten_get_now();
   if (audioOpen_) audio_.Update();
   PersistSettingsIfChanged();
-  const double stepped = emscripten_get_now();
 
+  const double drawStart = emscripten_get_now();
   scene_->Draw(view);
   SDL_RenderPresent(renderer_);
   const double drawn = emscripten_get_now();
   if (framesDrawn_ == 0) MarkFirstFrame();
   ++framesDrawn_;
-  stepMs_ += stepped - start;
-  drawMs_ += drawn - stepped;
+  stepMs_ += stepped - stepStart;
+  drawMs_ += drawn - drawStart;
+  otherMs_ += (drawn - start) - (stepped - stepStart) - (drawn - drawStart);
 }

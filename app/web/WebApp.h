@@ -35,6 +35,7 @@ class WebApp {
   long long FramesDrawn() const { return framesDrawn_; }
   double StepMs() const { return framesDrawn_ ? stepMs_ / double(framesDrawn_) : 0; }
   double DrawMs() const { return framesDrawn_ ? drawMs_ / double(framesDrawn_) : 0; }
+  double OtherMs() const { return framesDrawn_ ? otherMs_ / double(framesDrawn_) : 0; }  // events, sound, storage
   // Where an active object is on the canvas, in CSS pixels from its top-left; false when absent.
   bool CanvasPointOf(const std::string& path, double& x, double& y) const;
   // Copies the settings file to persistent storage when it changed since the last copy.
@@ -71,6 +72,6 @@ class WebApp {
   double last_ = 0;  // ms, the previous frame's start
   long long stepped_ = 0;
   long long framesDrawn_ = 0;
-  double stepMs_ = 0, drawMs_ = 0;  // main-thread time summed over the drawn frames
+  double stepMs_ = 0, drawMs_ = 0, otherMs_ = 0;  // main-thread time summed over the drawn frames
   long long settingsStamp_ = -1;    // mtime (ns) of the settings file last copied
 };

@@ -38,6 +38,7 @@ EMSCRIPTEN_KEEPALIVE void zorvik_back() {
 EMSCRIPTEN_KEEPALIVE double zorvik_frames() { return app ? double(app->FramesDrawn()) : 0; }
 EMSCRIPTEN_KEEPALIVE double zorvik_step_ms() { return app ? app->StepMs() : 0; }
 EMSCRIPTEN_KEEPALIVE double zorvik_draw_ms() { return app ? app->DrawMs() : 0; }
+EMSCRIPTEN_KEEPALIVE double zorvik_other_ms() { return app ? app->OtherMs() : 0; }
 // Every object and the game's statics, as the headless runner's --dump writes them.
 EMSCRIPTEN_KEEPALIVE const char* zorvik_dump() {
   text = SceneDump::Snapshot().dump();

@@ -289,16 +289,18 @@ def main():
         # main-thread busy time (all tasks: the game, the page's events, compositing work).
         def sample():
             metrics = {m["name"]: m["value"] for m in browser.call("Performance.getMetrics", session=True)["metrics"]}
-            step, draw, n = browser.eval("[Module._zorvik_step_ms(), Module._zorvik_draw_ms(), Module._zorvik_frames()]")
-            return time.monotonic(), n, step * n, draw * n, metrics["TaskDuration"] * 1000
+            step, draw, other, n = browser.eval("[Module._zorvik_step_ms(), Module._zorvik_draw_ms(),"
+                                                " Module._zorvik_other_ms(), Module._zorvik_frames()]")
+            return time.monotonic(), n, step * n, draw * n, other * n, metrics["TaskDuration"] * 1000
         browser.call("Performance.enable", session=True)
-        t0, f0, step0, draw0, busy0 = sample()
+        t0, f0, step0, draw0, other0, busy0 = sample()
         time.sleep(args.measure)
-        t1, f1, step1, draw1, busy1 = sample()
+        t1, f1, step1, draw1, other1, busy1 = sample()
         n = max(f1 - f0, 1)
         check(f1 > f0 + 20, "frames advance in the stage")
         print(f"figure: {(f1 - f0) / (t1 - t0):.1f} frames per second in the stage over {t1 - t0:.1f} s; "
-              f"per frame {(step1 - step0) / n:.2f} ms simulation + {(draw1 - draw0) / n:.2f} ms drawing in the game, "
+              f"per frame {(step1 - step0) / n:.3f} ms simulation + {(draw1 - draw0) / n:.3f} ms drawing + "
+              f"{(other1 - other0) / n:.3f} ms events, sound and storage in the game, "
               f"{(busy1 - busy0) / n:.2f} ms main-thread busy in all", flush=True)
         colours, shot, _ = canvas_colours(browser)
         check(len(colours) >= 5, f"the stage is drawn ({len(colours)} colours sampled)")
