@@ -28,6 +28,20 @@ Options options;
 AppConfig config;
 WebApp* app = nullptr;
 std::string text;  // the last string handed to JavaScript
+
+// A reason the game cannot start, in the console and on the page where the game would be.
+EM_JS(void, ShowOnPage, (const char* line), {
+  if (!Module.setStatus) return;
+  Module.setStatus(UTF8ToString(line));
+  Module.setStatus = function() {};  // the loader clears its status once main has run: keep this
+});
+
+int Fail(const std::string& reason, int code) {
+  const std::string line = "zorvik: " + reason;
+  std::fprintf(stderr, "%s\n", line.c_str());
+  ShowOnPage(line.c_str());
+  return code;
+}
 }  // namespace
 
 // Called from the page: the browser's back button, and the probes the browser test reads.
@@ -75,24 +89,18 @@ int main(int argc, char** argv) {
   args.insert(args.begin() + 1, {contentFlag.data(), contentDir.data(), dataFlag.data(), dataDir.data()});
   std::string error;
   auto parsed = Options::Parse(int(args.size()), args.data(), error);
-  if (!parsed) {
-    std::fprintf(stderr, "zorvik: %s\n", error.c_str());
-    return Launcher::kBadUsage;
-  }
+  if (!parsed) return Fail(error, Launcher::kBadUsage);
   options = *parsed;
   try {
     config = Launcher::Prepare(options);
     app = new WebApp(options, config);
     app->Start();
   } catch (const Launcher::Error& e) {
-    std::fprintf(stderr, "zorvik: %s\n", e.what());
-    return e.Code();
+    return Fail(e.what(), e.Code());
   } catch (const engine::ContentError& e) {
-    std::fprintf(stderr, "zorvik: bad content: %s\n", e.what());
-    return Launcher::kBadContent;
+    return Fail(std::string("bad content: ") + e.what(), Launcher::kBadContent);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "zorvik: %s\n", e.what());
-    return Launcher::kFailed;
+    return Fail(e.what(), Launcher::kFailed);
   }
   return Launcher::kOk;
 }

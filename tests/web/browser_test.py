@@ -10,6 +10,7 @@ browser runs with a fresh profile, so its storage starts empty. Checks, in order
   - a setting the game writes at start ("appStartedNumber") and one written through the page
     survive a reload;
   - a reload right after a write keeps the old or the new settings, never a torn file;
+  - a settings file that is not JSON is kept aside, and a bad flag is shown on the page;
   - in a stage, a touch on the start circle starts the run (the circle goes) and the sound, which
     did not run before it; frames go on and the stage is drawn;
   - the browser's back button pauses (the game's back key) without leaving the page, Escape resumes;
@@ -270,6 +271,20 @@ def main():
             check(got in (previous, value) and "corrupt" not in files,
                   f"reload {i} right after a write kept {'the new' if got == value else 'the old'} settings whole")
             previous = got
+
+        # Bad input, told as on the desktop (C++ exceptions work in the page): a settings file that
+        # is not JSON is kept aside and the game starts afresh; a bad flag is shown on the page.
+        browser.eval("FS.writeFile('/zorvik-data/settings.json', 'not json {');"
+                     " new Promise(done => FS.syncfs(false, done))")
+        load(browser, base)
+        files = browser.eval("FS.readdir('/zorvik-data').join(' ')")
+        check("settings.json.corrupt-" in files and
+              browser.eval(call_string("zorvik_setting", "appStartedNumber")) == "1",
+              "a torn settings file is kept aside and the game starts afresh")
+        browser.call("Page.navigate", session=True, url=base + "?scene=Nowhere")
+        said = browser.wait_for("(document.getElementById('status') || {}).textContent.includes('Nowhere')"
+                                " && document.getElementById('status').textContent", "the bad flag told on the page", 30)
+        check('no scene "Nowhere"' in said, "a bad flag is told on the page: " + said[:120])
 
         # A stage: a touch on the start circle starts the run.
         load(browser, base + "?scene=Woods&seed=7")
