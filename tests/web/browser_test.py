@@ -255,6 +255,8 @@ def main():
         browser.eval(call_string("zorvik_set_setting", "webTestKey", "kept"))
         wait_persisted(browser)
         load(browser, base)
+        print(f"figure: after a reload (files cached) first drawn frame {browser.eval('Module.firstFrameMs'):.0f} ms",
+              flush=True)
         check(browser.eval(call_string("zorvik_setting", "appStartedNumber")) == "2", "start count kept over a reload")
         check(browser.eval(call_string("zorvik_setting", "webTestKey")) == "kept", "a stored setting kept over a reload")
 
