@@ -4,13 +4,15 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/CharConv.h"
+
 namespace {
 constexpr long long kDefaultHeadlessFrames = 600;  // 10 s of game time
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, out);
+  auto [p, ec] = engine::FromChars(text.data(), end, out);
   return !text.empty() && ec == std::errc() && p == end;
 }
 

@@ -17,7 +17,7 @@
 //
 // A sequence keeps its arguments in its frame across waits: take them by value. A reference or a
 // pointer to a caller's local is gone by the first wait.
-#include <coroutine>
+#include "engine/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>

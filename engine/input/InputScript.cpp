@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/CharConv.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/TextExcerpt.h"
@@ -29,7 +30,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 template <class T>
 bool ParseNumber(std::string_view w, T& out) {
-  auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
+  auto [end, ec] = FromChars(w.data(), w.data() + w.size(), out);
   return ec == std::errc() && end == w.data() + w.size();
 }
 
