@@ -1,5 +1,7 @@
 #include "app/Launcher.h"
 
+#include "app/Recording.h"
+
 #include "engine/Clock.h"
 #include "engine/Content.h"
 #include "engine/Random.h"
@@ -8,6 +10,7 @@
 #include "engine/Time.h"
 #include "game/GameComponents.h"
 #include "game/level/LevelGenerator.h"
+#include "game/player/Zorvik.h"
 
 using namespace engine;
 
@@ -22,6 +25,8 @@ AppConfig Launcher::Prepare(const Options& options) {
     throw Error(kBadUsage, "flag --scene: no scene \"" + options.scene + "\" in the build list (" + known + ")");
   }
   Settings::Open(options.dataDir);
+  if (!options.startSettings.empty()) Recording::LoadStartSettings(options.startSettings, options.input);
+  Zorvik::invulnerable = options.invulnerable;
   if (options.seed) Random::Seed(*options.seed);
   if (options.now) {
     // The clock starts where the flag says and runs on with the app's own time.

@@ -46,6 +46,13 @@ std::optional<long long> Options::FrameLimit() const {
   return std::nullopt;
 }
 
+bool Options::CheckDumpFrames(std::string& error) const {
+  if (dumpAt.empty() || !FrameLimit() || dumpAt.back() <= *FrameLimit()) return true;
+  error = "flag --dump-at: frame " + std::to_string(dumpAt.back()) + " is after the end of the run (" +
+          std::to_string(*FrameLimit()) + " frames)";
+  return false;
+}
+
 const char* Options::Usage() {
   return "usage: zorvik [options]            play in a window\n"
          "       zorvik --headless [options] run without a window, as fast as the machine allows\n"
@@ -61,13 +68,21 @@ const char* Options::Usage() {
          "  --seconds S           stop after S seconds of game time\n"
          "  --screenshot FILE.png write a picture of the last frame; drawn offscreen (implies\n"
          "                        --headless) unless --windowed or --fullscreen asks for a window\n"
+         "  --autopilot           the game plays itself: taps the start circle, holds the finger and\n"
+         "                        steers toward enemies and stars, away from bullets and hazards\n"
+         "  --invulnerable        the plane takes no damage (test and balance runs)\n"
          "window:\n"
          "  --windowed WxH        window size in pixels (default 540x960)\n"
          "  --fullscreen          fill the screen\n"
+         "  --record FILE         write the input frame by frame (with the seed, start settings and\n"
+         "                        build) for --headless --input FILE; the final state hash goes to\n"
+         "                        FILE.hash\n"
          "headless:\n"
          "  --input FILE          input script: '<frame> down|move <x> <y>', '<frame> up', '<frame> back',\n"
-         "                        '<frame> tap <object path>', '<frame> pause', '<frame> resume'\n"
-         "  --report FILE         JSON report at the end (- for stdout)\n"
+         "                        '<frame> tap <object path>', '<frame> pause', '<frame> resume',\n"
+         "                        '<frame> screen <w> <h>', '<frame> wheel <notches>'; a recording's\n"
+         "                        header gives the seed, scene, clock, settings and length flags leave open\n"
+         "  --report FILE         JSON report at the end (- for stdout), with the state hash\n"
          "  --dump FILE           JSON snapshots of the scene (- for stdout) ...\n"
          "  --dump-at F1,F2,...   ... after these frames (0 = as loaded)\n"
          "  --help                this text\n";
@@ -94,6 +109,10 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
     };
     if (flag == "--headless") {
       o.headless = true;
+    } else if (flag == "--autopilot") {
+      o.autopilot = true;
+    } else if (flag == "--invulnerable") {
+      o.invulnerable = true;
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
     } else if (flag == "--fullscreen") {
@@ -127,7 +146,7 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
       if (!ParseNumber(v, s)) return bad("a whole number");
       o.seed = s;
     } else if (flag == "--scene" || flag == "--data-dir" || flag == "--content" || flag == "--screenshot" ||
-               flag == "--input" || flag == "--report" || flag == "--dump") {
+               flag == "--input" || flag == "--report" || flag == "--dump" || flag == "--record") {
       if (!value()) return std::nullopt;
       if (v.empty()) return bad("a name");
       if (flag == "--scene") o.scene = v;
@@ -137,6 +156,7 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
       if (flag == "--input") o.input = v;
       if (flag == "--report") o.report = v;
       if (flag == "--dump") o.dump = v;
+      if (flag == "--record") o.record = v;
       if (flag == "--input" || flag == "--report" || flag == "--dump")
         if (headlessOnly.empty()) headlessOnly = flag;
     } else if (flag == "--dump-at") {
@@ -172,11 +192,13 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
     error = "flags --dump - and --report -: only one of them can write to stdout";
     return std::nullopt;
   }
-  if (!o.dumpAt.empty() && o.dumpAt.back() > *o.FrameLimit()) {
-    error = "flag --dump-at: frame " + std::to_string(o.dumpAt.back()) + " is after the end of the run (" +
-            std::to_string(*o.FrameLimit()) + " frames)";
+  if (o.headless && !o.record.empty()) {
+    error = "flag --record belongs to the window (a headless run is already a replay of its --input)";
     return std::nullopt;
   }
+  // A recording's header may give the run's length: checked again once it is read.
+  const bool lengthFromRecording = !o.input.empty() && !o.frames && !o.seconds;
+  if (!lengthFromRecording && !o.CheckDumpFrames(error)) return std::nullopt;
   if (!o.screenshot.empty() && (o.screenshot.size() < 4 || o.screenshot.compare(o.screenshot.size() - 4, 4, ".png") != 0)) {
     error = "flag --screenshot: expected a file name ending in .png, found \"" + o.screenshot + "\"";
     return std::nullopt;

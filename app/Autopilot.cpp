@@ -1,0 +1,182 @@
+#include "app/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Layers.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Screen.h"
+#include "game/player/PlaneManager.h"
+#include "game/player/PopUpHandler.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kFingerLead = 4.75f;   // the plane flies this far above the finger (finger control)
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFollowRate = 8;       // finger control: share of the way to the target per second
+constexpr float kNear = 14;            // threats farther than this from the plane are left for later
+constexpr float kBulletRadius = 1.8f;  // world units: closer than this is a likely hit
+constexpr float kHitboxRise = 0.0f;    // the plane's body is centred on the rig's origin
+constexpr float kEnemyRadius = 3.2f;   // enemy bodies are larger, and ramming one costs the most
+constexpr float kLookAhead[] = {0.0f, 0.05f, 0.1f, 0.15f, 0.2f, 0.27f, 0.35f, 0.45f, 0.6f, 0.8f};  // seconds ahead
+constexpr int kColumns = 15, kRows = 5;
+constexpr float kLowShare = 0.45f;     // stay in the lower part of the play area: more time to dodge
+constexpr float kDangerWeight = 200, kAimWeight = 0.5f, kStarWeight = 0.6f, kMoveWeight = 0.25f;
+constexpr float kAimAbove = 5;        // an enemy closer above than this is dodged, not chased
+constexpr float kStarReach = 6;        // stars farther than this are not worth a detour
+constexpr int kIdleFramesToLift = 45;  // a held finger the game ignores this long is lifted and put back
+
+bool Before(const SceneObject* a, const SceneObject* b) { return std::less<const SceneObject*>()(a, b); }
+
+Vector2 ScreenPoint(const SceneObject& o, Vector3 world) {
+  const Camera* camera = Camera::DrawnBy(o);
+  if (!camera) camera = Camera::Main();
+  if (!camera) return {};
+  Vector3 s = camera->WorldToScreenPoint(world);
+  return {std::clamp(s.x, 0.0f, float(Screen::width)), std::clamp(s.y, 0.0f, float(Screen::height))};
+}
+}  // namespace
+
+Autopilot::Autopilot() {
+  threats_.reserve(512);
+  lastThreats_.reserve(512);
+  velocities_.reserve(512);
+  near_.reserve(512);
+  enemies_.reserve(256);
+  collectables_.reserve(256);
+}
+
+void Autopilot::Look(Vector3 view) {
+  if (bulletLayer_ < 0) {
+    bulletLayer_ = Layers::Index("EnemyBullet");
+    enemyLayer_ = Layers::Index("EnemyPlane");
+    collectableLayer_ = Layers::Index("Collectable");
+    bossLayer_ = Layers::Index("BossPart");
+  }
+  std::swap(threats_, lastThreats_);
+  threats_.clear();
+  enemies_.clear();
+  collectables_.clear();
+  // Depth first in child order: the same order every run.
+  auto visit = [&](auto& self, const SceneObject& o) -> void {
+    if (!o.ActiveInHierarchy() || o.Destroyed()) return;
+    if (o.layer == bulletLayer_ || o.layer == enemyLayer_) threats_.push_back({&o, o.Position() - view});
+    if (o.layer == enemyLayer_ || o.layer == bossLayer_) enemies_.push_back({&o, o.Position()});
+    else if (o.layer == collectableLayer_) collectables_.push_back({&o, o.Position()});
+    for (const SceneObject* c : o.Children()) self(self, *c);
+  };
+  for (const SceneObject* root : World::Roots()) visit(visit, *root);
+
+  // Velocities from the last frame's positions, matched by object; only looked up, never iterated in
+  // address order, so the choice does not depend on where objects live in memory.
+  std::sort(lastThreats_.begin(), lastThreats_.end(), [](const Seen& a, const Seen& b) { return Before(a.object, b.object); });
+  velocities_.clear();
+  for (Seen& t : threats_) {
+    auto it = std::lower_bound(lastThreats_.begin(), lastThreats_.end(), t.object,
+                               [](const Seen& s, const SceneObject* o) { return Before(s.object, o); });
+    Vector3 v{};
+    if (it != lastThreats_.end() && it->object == t.object) {
+      v = (t.position - it->position) * (1.0f / kFrame);
+      if (v.Length() > 60) v = {};  // teleported (a pooled bullet fired again)
+    }
+    velocities_.push_back({t.object, v});
+  }
+  view_ = view;
+}
+
+// Threats near the plane's path to a goal: both are followed through the next moments, the plane
+// easing toward the goal as the finger control moves it, each threat at its current velocity.
+float Autopilot::Danger(Vector3 from, Vector3 goal) const {
+  float danger = 0;
+  for (size_t i = 0; i < near_.size(); ++i) {
+    const Seen& t = threats_[near_[i]];
+    const Vector3 v = velocities_[near_[i]].position;
+    const float r = t.object->layer == enemyLayer_ ? kEnemyRadius : kBulletRadius;
+    const float r2 = r * r;
+    for (float dt : kLookAhead) {
+      Vector3 planeAt = from + (goal - from) * (1 - std::exp(-kFollowRate * dt)) + Vector3{0, kHitboxRise, 0} - view_;
+      Vector3 q = t.position + v * dt;
+      float dx = q.x - planeAt.x, dy = q.y - planeAt.y;
+      float d2 = dx * dx + dy * dy;
+      if (d2 < r2) danger += (r2 - d2) / r2;
+    }
+  }
+  return danger;
+}
+
+Autopilot::Touch Autopilot::Decide() {
+  PlaneManager* plane = PlaneManager::Instance();
+  if (!plane || !plane->Object()->ActiveInHierarchy()) return {};
+  SceneObject* rig = plane->Object();
+  const Vector3 p = rig->Position();
+  auto fingerFor = [&](Vector3 planeAt) { return ScreenPoint(*rig, planeAt - Vector3{0, kFingerLead, 0}); };
+
+  // The start circle: a tap, then the finger stays down.
+  SceneObject* circle = plane->gameActive ? nullptr : World::Find("StartCircleHolder");
+  if (circle && circle->ActiveInHierarchy()) {
+    if (held_) {
+      held_ = false;
+      return {Touch::Up, {}};
+    }
+    held_ = true;
+    return {Touch::Down, ScreenPoint(*circle, circle->Position())};
+  }
+  const PopupType screen = PopUpHandler::popupType;
+  if (screen == PopupType::KeepPlaying || screen == PopupType::GameOver) return {};  // the run is over
+  if (!held_) {
+    if (!plane->gameActive && !plane->bossTimePart) return {};
+    held_ = true;
+    idleFrames_ = 0;
+    return {Touch::Down, fingerFor(p)};
+  }
+  if (!plane->gameActive) {
+    // Between stages, or after a dialog that wants a fresh touch: lift and press again.
+    if (plane->bossTimePart || ++idleFrames_ < kIdleFramesToLift) return {};
+    held_ = false;
+    return {Touch::Up, {}};
+  }
+  idleFrames_ = 0;
+
+  // Threats move relative to the view, which climbs with the camera rig; so does the plane.
+  const SceneObject* cameraRig = plane->cameraParent.get();
+  Look(cameraRig ? Vector3{0, cameraRig->Position().y, 0} : Vector3{});
+  near_.clear();
+  for (size_t i = 0; i < threats_.size(); ++i)
+    if ((threats_[i].position + view_ - p).xy().Length() < kNear) near_.push_back(i);
+  // The enemy to line up under: the lowest one above the plane, else the nearest.
+  float aimX = p.x;
+  float best = 1e9f;
+  for (const Seen& e : enemies_) {
+    float dy = e.position.y - p.y;
+    float d = dy > kAimAbove ? dy : 100 + std::fabs(dy);
+    if (d < best) best = d, aimX = e.position.x;
+  }
+  const Seen* star = nullptr;
+  float starDistance = kStarReach;
+  for (const Seen& c : collectables_) {
+    float d = (c.position - p).xy().Length();
+    if (d < starDistance) starDistance = d, star = &c;
+  }
+
+  const float left = plane->planeBoundsLeft, right = plane->planeBoundsRight;
+  // The finger stays on the screen, so the plane gets no lower than the finger's lead above its bottom.
+  float down = plane->boundDown;
+  if (const Camera* camera = Camera::DrawnBy(*rig))
+    down = std::max(down, camera->ScreenToWorldPoint({0, 0, 0}).y + kFingerLead);
+  const float up = plane->boundDown + (plane->boundUp - plane->boundDown) * kLowShare;
+  Vector3 goal = p;
+  float bestScore = -1e30f;
+  for (int row = 0; row < kRows; ++row) {
+    for (int col = 0; col <= kColumns; ++col) {
+      Vector3 c{left + (right - left) * float(col) / float(kColumns), down + (up - down) * float(row) / float(kRows - 1), 0};
+      float score = -kDangerWeight * Danger(p, c) - kAimWeight * std::fabs(c.x - aimX) -
+                    kMoveWeight * (c - p).xy().Length();
+      if (star) score -= kStarWeight * (c - star->position).xy().Length();
+      if (score > bestScore) bestScore = score, goal = c;
+    }
+  }
+  return {Touch::Move, fingerFor(goal)};
+}
