@@ -19,9 +19,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kFollowRate = 8;       // finger control: share of the way to the target per second
 constexpr float kNear = 14;            // threats farther than this from the plane are left for later
 constexpr float kBulletRadius = 1.8f;  // world units: closer than this is a likely hit
-constexpr float kHitboxRise = 0.0f;    // the plane's body is centred on the rig's origin
 constexpr float kEnemyRadius = 3.2f;   // enemy bodies are larger, and ramming one costs the most
-constexpr float kLookAhead[] = {0.0f, 0.05f, 0.1f, 0.15f, 0.2f, 0.27f, 0.35f, 0.45f, 0.6f, 0.8f};  // seconds ahead
+constexpr float kLookAhead[Autopilot::kSteps] = {0.0f, 0.05f, 0.1f, 0.15f, 0.2f, 0.27f, 0.35f, 0.45f, 0.6f, 0.8f};  // s
 constexpr int kColumns = 15, kRows = 5;
 constexpr float kLowShare = 0.45f;     // stay in the lower part of the play area: more time to dodge
 constexpr float kDangerWeight = 200, kAimWeight = 0.5f, kStarWeight = 0.6f, kMoveWeight = 0.25f;
@@ -41,6 +40,9 @@ Vector2 ScreenPoint(const SceneObject& o, Vector3 world) {
 }  // namespace
 
 Autopilot::Autopilot() {
+  for (size_t k = 0; k < kSteps; ++k) eased_[k] = 1 - std::exp(-kFollowRate * kLookAhead[k]);
+  ahead_.reserve(512 * kSteps);
+  radius2_.reserve(512);
   threats_.reserve(512);
   lastThreats_.reserve(512);
   velocities_.reserve(512);
@@ -91,17 +93,14 @@ void Autopilot::Look(Vector3 view) {
 // easing toward the goal as the finger control moves it, each threat at its current velocity.
 float Autopilot::Danger(Vector3 from, Vector3 goal) const {
   float danger = 0;
-  for (size_t i = 0; i < near_.size(); ++i) {
-    const Seen& t = threats_[near_[i]];
-    const Vector3 v = velocities_[near_[i]].position;
-    const float r = t.object->layer == enemyLayer_ ? kEnemyRadius : kBulletRadius;
-    const float r2 = r * r;
-    for (float dt : kLookAhead) {
-      Vector3 planeAt = from + (goal - from) * (1 - std::exp(-kFollowRate * dt)) + Vector3{0, kHitboxRise, 0} - view_;
-      Vector3 q = t.position + v * dt;
-      float dx = q.x - planeAt.x, dy = q.y - planeAt.y;
+  const size_t n = near_.size();
+  for (size_t k = 0; k < kSteps; ++k) {
+    const Vector3 planeAt = from + (goal - from) * eased_[k] - view_;
+    const Vector3* ahead = &ahead_[k * n];
+    for (size_t i = 0; i < n; ++i) {
+      float dx = ahead[i].x - planeAt.x, dy = ahead[i].y - planeAt.y;
       float d2 = dx * dx + dy * dy;
-      if (d2 < r2) danger += (r2 - d2) / r2;
+      if (d2 < radius2_[i]) danger += 1 - d2 / radius2_[i];
     }
   }
   return danger;
@@ -146,6 +145,15 @@ Autopilot::Touch Autopilot::Decide() {
   near_.clear();
   for (size_t i = 0; i < threats_.size(); ++i)
     if ((threats_[i].position + view_ - p).xy().Length() < kNear) near_.push_back(i);
+  // Where each near threat will be at each moment looked at, once for all the goals weighed.
+  ahead_.clear();
+  radius2_.clear();
+  for (size_t i : near_) {
+    const float r = threats_[i].object->layer == enemyLayer_ ? kEnemyRadius : kBulletRadius;
+    radius2_.push_back(r * r);
+  }
+  for (size_t k = 0; k < kSteps; ++k)
+    for (size_t i : near_) ahead_.push_back(threats_[i].position + velocities_[i].position * kLookAhead[k]);
   // The enemy to line up under: the lowest one above the plane, else the nearest.
   float aimX = p.x;
   float best = 1e9f;

@@ -4,6 +4,7 @@
 // the spot that is farthest from enemy bullets and enemy planes, under the nearest enemy and near
 // the stars. Uses no random numbers and visits objects in scene order, so it is deterministic for a
 // seed. One decision per frame, fed to the pointer like a finger.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,8 @@ class Autopilot {
     enum Kind { None, Down, Move, Up } kind = None;
     engine::Vector2 at{};  // screen pixels, origin bottom-left
   };
+
+  static constexpr size_t kSteps = 10;  // moments ahead weighed for every goal
 
   Autopilot();
   // What the finger does in the frame about to run.
@@ -40,4 +43,7 @@ class Autopilot {
   std::vector<Seen> threats_, lastThreats_, velocities_;
   std::vector<Seen> enemies_, collectables_;
   std::vector<size_t> near_;  // indexes of the threats close enough to matter
+  std::vector<engine::Vector3> ahead_;  // kSteps rows of near_.size(): each near threat at each moment
+  std::vector<float> radius2_;          // per near threat
+  float eased_[kSteps];                 // share of the way to its goal the plane has gone, per moment
 };

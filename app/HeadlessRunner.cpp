@@ -26,6 +26,9 @@
 #include "engine/input/Screen.h"
 #include "game/level/LevelGenerator.h"
 #include "game/menus/LocalAdService.h"
+#include "game/player/GameManager.h"
+#include "game/player/PlayStates.h"
+#include "game/player/PopUpHandler.h"
 
 using namespace engine;
 
@@ -84,9 +87,13 @@ int HeadlessRunner::Run() {
     }
   };
 
+  // When the stage's boss time began, when the stage was cleared, when the plane's run ended.
+  const int startStage = LevelGenerator::currentStage;
+  long long bossAt = -1, clearedAt = -1, endedAt = -1;
   auto start = std::chrono::steady_clock::now();
   auto lastProgress = start;
   dumpIfDue(0);
+  long long ran = 0;
   for (long long f = 1; f <= frames; ++f) {
     if (input) input->FeedNextFrame();
     else if (autopilot) Input::BeginFrame();
@@ -101,7 +108,14 @@ int HeadlessRunner::Run() {
       scrolling.Step();
     }
     World::Step(kFrame);
+    ran = f;
     dumpIfDue(f);
+    if (bossAt < 0 && f % 15 == 0)
+      if (const GameManager* game = World::FindObjectOf<GameManager>(); game && game->bossTime) bossAt = f;
+    if (clearedAt < 0 && LevelGenerator::currentStage > startStage) clearedAt = f;
+    if (endedAt < 0 && (PopUpHandler::popupType == PopupType::KeepPlaying || PopUpHandler::popupType == PopupType::GameOver))
+      endedAt = f;
+    if (options_.stopAtStageEnd && (clearedAt >= 0 || endedAt >= 0)) break;
     auto now = std::chrono::steady_clock::now();
     if (now - lastProgress > std::chrono::duration<double>(kProgressEverySeconds)) {
       std::fprintf(stderr, "zorvik: frame %lld of %lld (%.0f%%), %.1f s of game time\n", f, frames,
@@ -110,13 +124,17 @@ int HeadlessRunner::Run() {
     }
   }
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  double fps = wall > 0 ? frames / wall : 0.0;
+  double fps = wall > 0 ? ran / wall : 0.0;
   const std::string finalHash = StateHash::Text(StateHash::Now());
 
   // An output that cannot be written still ends the run through the quit path below.
   std::optional<Launcher::Error> failed;
   try {
-    WriteOutputs(frames, wall, fps, dumps, finalHash, hashes);
+    auto frameOrNull = [](long long f) { return f < 0 ? nlohmann::json() : nlohmann::json(f); };
+    nlohmann::json run = {{"bossTimeAt", frameOrNull(bossAt)},
+                          {"stageClearedAt", frameOrNull(clearedAt)},
+                          {"endedAt", frameOrNull(endedAt)}};
+    WriteOutputs(ran, wall, fps, dumps, finalHash, hashes, run);
   } catch (const Launcher::Error& e) {
     failed = e;
   }
@@ -128,7 +146,8 @@ int HeadlessRunner::Run() {
 }
 
 void HeadlessRunner::WriteOutputs(long long frames, double wall, double fps, const nlohmann::json& dumps,
-                                  const std::string& finalHash, const nlohmann::json& hashes) const {
+                                  const std::string& finalHash, const nlohmann::json& hashes,
+                                  const nlohmann::json& run) const {
   if (!options_.screenshot.empty()) TakeScreenshot();
   if (!options_.dump.empty()) WriteJson(options_.dump, {{"dumps", dumps}}, "scene dump");
 
@@ -146,6 +165,7 @@ void HeadlessRunner::WriteOutputs(long long frames, double wall, double fps, con
       {"phone", RecordingPhoneServices::Report()},
       {"stateHash", finalHash},
       {"stateHashes", hashes},
+      {"run", run},
   };
   if (!options_.input.empty()) {
     // A recording from the window says where it ended; a replay that ends elsewhere says so.

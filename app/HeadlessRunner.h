@@ -16,7 +16,7 @@ class HeadlessRunner {
 
  private:
   void WriteOutputs(long long frames, double wall, double fps, const nlohmann::json& dumps,
-                    const std::string& finalHash, const nlohmann::json& hashes) const;
+                    const std::string& finalHash, const nlohmann::json& hashes, const nlohmann::json& run) const;
   void TakeScreenshot() const;
 
   const Options& options_;

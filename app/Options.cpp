@@ -37,6 +37,22 @@ bool ParseFrameList(const std::string& text, std::vector<long long>& out) {
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return !out.empty();
 }
+// "mainGun=3,armor=2": the names are checked where they are written (PlaneRecords).
+bool ParseUpgrades(const std::string& text, std::vector<std::pair<std::string, int>>& out) {
+  size_t from = 0;
+  while (from <= text.size()) {
+    size_t comma = text.find(',', from);
+    if (comma == std::string::npos) comma = text.size();
+    std::string pair = text.substr(from, comma - from);
+    size_t eq = pair.find('=');
+    int level;
+    if (eq == std::string::npos || eq == 0 || !ParseNumber(pair.substr(eq + 1), level) || level < 0 || level > 10)
+      return false;
+    out.emplace_back(pair.substr(0, eq), level);
+    from = comma + 1;
+  }
+  return !out.empty();
+}
 }  // namespace
 
 std::optional<long long> Options::FrameLimit() const {
@@ -71,6 +87,8 @@ const char* Options::Usage() {
          "  --autopilot           the game plays itself: taps the start circle, holds the finger and\n"
          "                        steers toward enemies and stars, away from bullets and hazards\n"
          "  --invulnerable        the plane takes no damage (test and balance runs)\n"
+         "  --upgrades U=L,...    set upgrade levels in the store first: health, armor, mainGun, wingGun,\n"
+         "                        sideGun, magnet, shield, doubleStars, laser, tesla, blades, bomb\n"
          "window:\n"
          "  --windowed WxH        window size in pixels (default 540x960)\n"
          "  --fullscreen          fill the screen\n"
@@ -85,6 +103,7 @@ const char* Options::Usage() {
          "  --report FILE         JSON report at the end (- for stdout), with the state hash\n"
          "  --dump FILE           JSON snapshots of the scene (- for stdout) ...\n"
          "  --dump-at F1,F2,...   ... after these frames (0 = as loaded)\n"
+         "  --stop-at-stage-end   stop once the stage is cleared or the plane's run ends (report: run)\n"
          "  --help                this text\n";
 }
 
@@ -113,6 +132,12 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
       o.autopilot = true;
     } else if (flag == "--invulnerable") {
       o.invulnerable = true;
+    } else if (flag == "--stop-at-stage-end") {
+      o.stopAtStageEnd = true;
+      if (headlessOnly.empty()) headlessOnly = flag;
+    } else if (flag == "--upgrades") {
+      if (!value()) return std::nullopt;
+      if (!ParseUpgrades(v, o.upgrades)) return bad("upgrade=level pairs such as mainGun=3,armor=2 (levels 0 to 10)");
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
     } else if (flag == "--fullscreen") {

@@ -2,6 +2,7 @@
 // Command-line flags of the zorvik program.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -25,12 +26,15 @@ struct Options {
   std::string screenshot;  // PNG written at the end of the run
   bool autopilot = false;     // the game plays itself, as a careful player would
   bool invulnerable = false;  // test runs: the plane takes no damage
+  // Upgrade levels written into the store before the run: {"mainGun", 3}, ... (record names).
+  std::vector<std::pair<std::string, int>> upgrades;
   // Window.
   std::string record;  // the player's input, frame by frame, for --headless --input
   // Headless.
   std::string input;              // input script
   std::string report;             // "" = a one-line summary, "-" = JSON on stdout
   std::string dump;               // scene snapshots, "-" = stdout
+  bool stopAtStageEnd = false;    // stop when the stage is cleared or the plane's run ends
   std::vector<long long> dumpAt;  // ascending frame numbers (0 = right after the scene loaded)
   // From a recording's header.
   bool adCards = false;          // the window shows the ad cards; a replay must too
