@@ -70,7 +70,7 @@ void Recording::ApplyHeader(Options& o) {
   }
   if (field("adCards") == "1") o.adCards = true;
   if (field("invulnerable") == "1") o.invulnerable = true;
-  if (o.dataDir.empty()) o.startSettings = field("settings");
+  o.startSettings = field("settings");  // a replay starts from the store the recording did
 }
 
 void Recording::LoadStartSettings(const std::string& text, const std::string& file) {
