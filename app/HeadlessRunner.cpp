@@ -75,11 +75,13 @@ int HeadlessRunner::Run() {
 
   nlohmann::json dumps = nlohmann::json::array();
   nlohmann::json hashes = nlohmann::json::object();
-  size_t nextDump = 0;
+  size_t nextDump = 0, nextHash = 0;
   auto dumpIfDue = [&](long long frame) {
+    for (; nextHash < options_.hashAt.size() && options_.hashAt[nextHash] == frame; ++nextHash)
+      hashes[std::to_string(frame)] = StateHash::Text(StateHash::Now());
     while (nextDump < options_.dumpAt.size() && options_.dumpAt[nextDump] == frame) {
       nlohmann::json snapshot = SceneDump::Snapshot();
-      std::string hash = StateHash::Text(StateHash::Of(snapshot));
+      std::string hash = StateHash::Text(StateHash::Now());
       hashes[std::to_string(frame)] = hash;
       snapshot["stateHash"] = hash;
       dumps.push_back(std::move(snapshot));

@@ -63,6 +63,11 @@ std::optional<long long> Options::FrameLimit() const {
 }
 
 bool Options::CheckDumpFrames(std::string& error) const {
+  if (!hashAt.empty() && FrameLimit() && hashAt.back() > *FrameLimit()) {
+    error = "flag --hash-at: frame " + std::to_string(hashAt.back()) + " is after the end of the run (" +
+            std::to_string(*FrameLimit()) + " frames)";
+    return false;
+  }
   if (dumpAt.empty() || !FrameLimit() || dumpAt.back() <= *FrameLimit()) return true;
   error = "flag --dump-at: frame " + std::to_string(dumpAt.back()) + " is after the end of the run (" +
           std::to_string(*FrameLimit()) + " frames)";
@@ -103,6 +108,7 @@ const char* Options::Usage() {
          "  --report FILE         JSON report at the end (- for stdout), with the state hash\n"
          "  --dump FILE           JSON snapshots of the scene (- for stdout) ...\n"
          "  --dump-at F1,F2,...   ... after these frames (0 = as loaded)\n"
+         "  --hash-at F1,F2,...   the state hash after these frames, in the report (stateHashes)\n"
          "  --stop-at-stage-end   stop once the stage is cleared or the plane's run ends (report: run)\n"
          "  --help                this text\n";
 }
@@ -184,6 +190,11 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
       if (flag == "--record") o.record = v;
       if (flag == "--input" || flag == "--report" || flag == "--dump")
         if (headlessOnly.empty()) headlessOnly = flag;
+    } else if (flag == "--hash-at") {
+      if (!value()) return std::nullopt;
+      o.hashAt.clear();
+      if (!ParseFrameList(v, o.hashAt)) return bad("frame numbers separated by commas, such as 0,60,120");
+      if (headlessOnly.empty()) headlessOnly = flag;
     } else if (flag == "--dump-at") {
       if (!value()) return std::nullopt;
       o.dumpAt.clear();

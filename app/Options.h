@@ -34,6 +34,7 @@ struct Options {
   std::string input;              // input script
   std::string report;             // "" = a one-line summary, "-" = JSON on stdout
   std::string dump;               // scene snapshots, "-" = stdout
+  std::vector<long long> hashAt;  // frames whose state hash the report lists, without a dump
   bool stopAtStageEnd = false;    // stop when the stage is cleared or the plane's run ends
   std::vector<long long> dumpAt;  // ascending frame numbers (0 = right after the scene loaded)
   // From a recording's header.
