@@ -7,6 +7,8 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/camera/Camera.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/input/Screen.h"
 #include "game/player/PlaneManager.h"
 #include "game/player/PopUpHandler.h"
@@ -18,8 +20,9 @@ constexpr float kFingerLead = 4.75f;   // the plane flies this far above the fin
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kFollowRate = 8;       // finger control: share of the way to the target per second
 constexpr float kNear = 14;            // threats farther than this from the plane are left for later
-constexpr float kBulletRadius = 1.8f;  // world units: closer than this is a likely hit
-constexpr float kEnemyRadius = 3.2f;   // enemy bodies are larger, and ramming one costs the most
+constexpr float kPlaneHalfWidth = 0.8f, kPlaneHalfHeight = 1.0f;  // the plane's trigger box
+constexpr float kBulletMargin = 0.8f;  // world units of air kept between the plane and a bullet's outline
+constexpr float kEnemyMargin = 1.6f;   // more for enemy bodies: ramming one costs the most
 constexpr float kLookAhead[Autopilot::kSteps] = {0.0f, 0.05f, 0.1f, 0.15f, 0.2f, 0.27f, 0.35f, 0.45f, 0.6f, 0.8f};  // s
 constexpr int kColumns = 15, kRows = 5;
 constexpr float kLowShare = 0.45f;     // stay in the lower part of the play area: more time to dodge
@@ -65,9 +68,26 @@ void Autopilot::Look(Vector3 view) {
   // Depth first in child order: the same order every run.
   auto visit = [&](auto& self, const SceneObject& o) -> void {
     if (!o.ActiveInHierarchy() || o.Destroyed()) return;
-    if (o.layer == bulletLayer_ || o.layer == enemyLayer_) threats_.push_back({&o, o.Position() - view});
-    if (o.layer == enemyLayer_ || o.layer == bossLayer_) enemies_.push_back({&o, o.Position()});
-    else if (o.layer == collectableLayer_) collectables_.push_back({&o, o.Position()});
+    if (o.layer == bulletLayer_ || o.layer == enemyLayer_) {
+      // Only what can touch the plane, by its outline: walls, lanes and beams are long and turned.
+      Vector3 centre = o.Position();
+      Vector2 half{-1, -1};
+      const Vector3 scale = o.LossyScale();
+      const Quaternion turn = o.Rotation();
+      float angle = 0;
+      if (const auto* box = o.GetComponent<BoxCollider2D>(); box && box->Enabled()) {
+        half = {std::fabs(box->size.x * scale.x) / 2, std::fabs(box->size.y * scale.y) / 2};
+        centre = centre + turn * Vector3{box->offset.x * scale.x, box->offset.y * scale.y, 0};
+        angle = o.EulerAngles().z * 3.14159265f / 180;
+      } else if (const auto* circle = o.GetComponent<CircleCollider2D>(); circle && circle->Enabled()) {
+        const float r = circle->radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+        half = {r, r};
+        centre = centre + turn * Vector3{circle->offset.x * scale.x, circle->offset.y * scale.y, 0};
+      }
+      if (half.x >= 0) threats_.push_back({&o, centre - view, half, std::cos(angle), std::sin(angle)});
+    }
+    if (o.layer == enemyLayer_ || o.layer == bossLayer_) enemies_.push_back({&o, o.Position(), {}, 1, 0});
+    else if (o.layer == collectableLayer_) collectables_.push_back({&o, o.Position(), {}, 1, 0});
     for (const SceneObject* c : o.Children()) self(self, *c);
   };
   for (const SceneObject* root : World::Roots()) visit(visit, *root);
@@ -84,7 +104,7 @@ void Autopilot::Look(Vector3 view) {
       v = (t.position - it->position) * (1.0f / kFrame);
       if (v.Length() > 60) v = {};  // teleported (a pooled bullet fired again)
     }
-    velocities_.push_back({t.object, v});
+    velocities_.push_back({t.object, v, {}, 1, 0});
   }
   view_ = view;
 }
@@ -98,7 +118,12 @@ float Autopilot::Danger(Vector3 from, Vector3 goal) const {
     const Vector3 planeAt = from + (goal - from) * eased_[k] - view_;
     const Vector3* ahead = &ahead_[k * n];
     for (size_t i = 0; i < n; ++i) {
-      float dx = ahead[i].x - planeAt.x, dy = ahead[i].y - planeAt.y;
+      const Seen& t = threats_[near_[i]];
+      // Into the threat's own axes; the plane's box is taken as if turned with it.
+      const float rx = ahead[i].x - planeAt.x, ry = ahead[i].y - planeAt.y;
+      const float ux = rx * t.cos + ry * t.sin, uy = -rx * t.sin + ry * t.cos;
+      float dx = std::max(0.0f, std::fabs(ux) - t.half.x - kPlaneHalfWidth);
+      float dy = std::max(0.0f, std::fabs(uy) - t.half.y - kPlaneHalfHeight);
       float d2 = dx * dx + dy * dy;
       if (d2 < radius2_[i]) danger += 1 - d2 / radius2_[i];
     }
@@ -144,12 +169,13 @@ Autopilot::Touch Autopilot::Decide() {
   Look(cameraRig ? Vector3{0, cameraRig->Position().y, 0} : Vector3{});
   near_.clear();
   for (size_t i = 0; i < threats_.size(); ++i)
-    if ((threats_[i].position + view_ - p).xy().Length() < kNear) near_.push_back(i);
+    if ((threats_[i].position + view_ - p).xy().Length() < kNear + std::max(threats_[i].half.x, threats_[i].half.y))
+      near_.push_back(i);
   // Where each near threat will be at each moment looked at, once for all the goals weighed.
   ahead_.clear();
   radius2_.clear();
   for (size_t i : near_) {
-    const float r = threats_[i].object->layer == enemyLayer_ ? kEnemyRadius : kBulletRadius;
+    const float r = threats_[i].object->layer == enemyLayer_ ? kEnemyMargin : kBulletMargin;
     radius2_.push_back(r * r);
   }
   for (size_t k = 0; k < kSteps; ++k)

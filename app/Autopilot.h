@@ -31,6 +31,8 @@ class Autopilot {
   struct Seen {
     const engine::SceneObject* object;
     engine::Vector3 position;
+    engine::Vector2 half;  // threats: half the outline's width and height in its own axes
+    float cos, sin;        // threats: the outline's turn about z
   };
   void Look(engine::Vector3 view);  // view: the camera rig's climb, subtracted for the velocities
   float Danger(engine::Vector3 from, engine::Vector3 goal) const;
