@@ -3,7 +3,7 @@
 // clears the first stage.
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -103,10 +103,12 @@ TEST(ReplayTest, ReplayDiffNamesTheFirstDifferingFrameAndObject) {
   std::string line, changed;
   int moved = 0;
   while (std::getline(in, line)) {
-    std::smatch m;
-    if (!moved && std::regex_match(line, m, std::regex(R"((\d+) move ([-\d.]+) ([-\d.]+))")) && std::stoi(m[1]) > 40) {
-      moved = std::stoi(m[1]);
-      line = m[1].str() + " move 20 " + m[3].str();
+    std::istringstream words(line);
+    int frame = 0;
+    std::string kind, x, y;
+    if (!moved && words >> frame >> kind >> x >> y && kind == "move" && frame > 40) {
+      moved = frame;
+      line = std::to_string(frame) + " move 20 " + y;
     }
     changed += line + "\n";
   }
