@@ -7,6 +7,7 @@
 
 #include "app/Launcher.h"
 #include "app/Screenshot.h"
+#include "app/StateHash.h"
 #include "engine/Content.h"
 #include "engine/DesktopPhoneServices.h"
 #include "engine/Log.h"
@@ -139,6 +140,7 @@ Vector2 DesktopApp::ToScreen(float windowX, float windowY) const {
 void DesktopApp::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
+  recorder_.Pause(uint64_t(stepped_ + 1), paused);
   World::SendAppPause(paused);
 }
 
@@ -162,7 +164,7 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEWHEEL:
-      scrolling_.Wheel(e.wheel.preciseY);
+      wheel_ += e.wheel.preciseY;
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -228,10 +230,12 @@ int DesktopApp::Run() {
   const std::string& settingsFile = Settings::FilePath();
   PhoneServices::Use(std::make_unique<DesktopPhoneServices>(
       settingsFile.empty() ? std::string() : settingsFile.substr(0, settingsFile.rfind('/'))));
+  if (!options_.record.empty()) recorder_.Open(options_.record, options_);
+  if (options_.autopilot) autopilot_ = std::make_unique<Autopilot>();
   Launcher::LoadFirstScene(options_);
 
   const auto limit = options_.FrameLimit();
-  long long stepped = 0;
+  long long& stepped = stepped_;
   Uint64 last = SDL_GetPerformanceCounter();
   while (running_) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -253,7 +257,20 @@ int DesktopApp::Run() {
     int steps = pacer_.Advance(double(now - last) / double(SDL_GetPerformanceFrequency()));
     last = now;
     for (int i = 0; i < steps && !(limit && stepped >= *limit); ++i, ++stepped) {
-      pointer_.FeedStep();
+      const auto frame = uint64_t(stepped + 1);
+      if (autopilot_) {
+        Autopilot::Touch t = autopilot_->Decide();
+        if (t.kind == Autopilot::Touch::Down) pointer_.Push(PointerQueue::Kind::Down, t.at);
+        if (t.kind == Autopilot::Touch::Move) pointer_.Push(PointerQueue::Kind::Move, t.at);
+        if (t.kind == Autopilot::Touch::Up) pointer_.Push(PointerQueue::Kind::Up);
+      }
+      recorder_.ScreenSize(frame, Screen::width, Screen::height);
+      pointer_.FeedStep(&recorder_, frame);
+      if (wheel_ != 0) {
+        recorder_.Wheel(frame, wheel_);
+        scrolling_.Wheel(wheel_);
+        wheel_ = 0;
+      }
       scrolling_.Step();
       World::Step(float(kStep));
     }
@@ -276,6 +293,8 @@ int DesktopApp::Run() {
     WaitForFrameCap(frameStart);
   }
 
+  // The state the run ended on, before quitting changes it: a replay of the recording ends there too.
+  if (recorder_.IsOpen()) recorder_.Finish(uint64_t(stepped), StateHash::Text(StateHash::Now()));
   World::SendAppQuit();
   (void)Settings::Flush();  // a failed write has warned, naming the file
   World::Reset();  // the objects' destroy callbacks run, and their sequences end

@@ -6,11 +6,13 @@
 #include <memory>
 
 #include "app/AppConfig.h"
+#include "app/Autopilot.h"
 #include "app/FramePacer.h"
 #include "app/ScrollDrag.h"
 #include "app/MixerAudio.h"
 #include "app/Options.h"
 #include "app/PointerQueue.h"
+#include "app/Recording.h"
 #include "app/SceneRenderer.h"
 #include "engine/Math.h"
 
@@ -44,6 +46,10 @@ class DesktopApp {
   FramePacer pacer_;
   PointerQueue pointer_;
   ScrollDrag scrolling_;
+  float wheel_ = 0;  // notches turned since the last step: a step takes them with its pointer events
+  InputRecorder recorder_;
+  std::unique_ptr<Autopilot> autopilot_;
+  long long stepped_ = 0;
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
   bool running_ = true;

@@ -6,8 +6,11 @@
 #include <iostream>
 #include <optional>
 
+#include "app/Autopilot.h"
 #include "app/ScrollDrag.h"
+#include "app/StateHash.h"
 #include "app/Launcher.h"
+#include "app/Recording.h"
 #include "app/SceneDump.h"
 #include "app/SceneRenderer.h"
 #include "app/Screenshot.h"
@@ -18,9 +21,14 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/Screen.h"
 #include "game/level/LevelGenerator.h"
+#include "game/menus/LocalAdService.h"
+#include "game/player/GameManager.h"
+#include "game/player/PlayStates.h"
+#include "game/player/PopUpHandler.h"
 
 using namespace engine;
 
@@ -59,28 +67,57 @@ int HeadlessRunner::Run() {
     Screen::width = view.w;
     Screen::height = view.h;
   }
+  LocalAdService::showCards = options_.adCards;  // as in the window the recording came from
   Launcher::LoadFirstScene(options_);
   ScrollDrag scrolling;
+  std::optional<Autopilot> autopilot;
+  if (options_.autopilot) autopilot.emplace();
 
   nlohmann::json dumps = nlohmann::json::array();
-  size_t nextDump = 0;
+  nlohmann::json hashes = nlohmann::json::object();
+  size_t nextDump = 0, nextHash = 0;
   auto dumpIfDue = [&](long long frame) {
+    for (; nextHash < options_.hashAt.size() && options_.hashAt[nextHash] == frame; ++nextHash)
+      hashes[std::to_string(frame)] = StateHash::Text(StateHash::Now());
     while (nextDump < options_.dumpAt.size() && options_.dumpAt[nextDump] == frame) {
-      dumps.push_back(SceneDump::Snapshot());
+      nlohmann::json snapshot = SceneDump::Snapshot();
+      std::string hash = StateHash::Text(StateHash::Now());
+      hashes[std::to_string(frame)] = hash;
+      snapshot["stateHash"] = hash;
+      dumps.push_back(std::move(snapshot));
       ++nextDump;
     }
   };
 
+  // When the stage's boss time began, when the stage was cleared, when the plane's run ended.
+  const int startStage = LevelGenerator::currentStage;
+  long long bossAt = -1, clearedAt = -1, endedAt = -1;
   auto start = std::chrono::steady_clock::now();
   auto lastProgress = start;
   dumpIfDue(0);
+  long long ran = 0;
   for (long long f = 1; f <= frames; ++f) {
-    if (input) {
-      input->FeedNextFrame();
+    if (input) input->FeedNextFrame();
+    else if (autopilot) Input::BeginFrame();
+    if (autopilot) {
+      Autopilot::Touch t = autopilot->Decide();
+      if (t.kind == Autopilot::Touch::Down) Input::SetPointerDown(t.at);
+      if (t.kind == Autopilot::Touch::Move) Input::SetPointerPosition(t.at);
+      if (t.kind == Autopilot::Touch::Up) Input::SetPointerUp();
+    }
+    if (input || autopilot) {
+      if (input && input->Wheel() != 0) scrolling.Wheel(input->Wheel());
       scrolling.Step();
     }
     World::Step(kFrame);
+    ran = f;
     dumpIfDue(f);
+    if (bossAt < 0 && f % 15 == 0)
+      if (const GameManager* game = World::FindObjectOf<GameManager>(); game && game->bossTime) bossAt = f;
+    if (clearedAt < 0 && LevelGenerator::currentStage > startStage) clearedAt = f;
+    if (endedAt < 0 && (PopUpHandler::popupType == PopupType::KeepPlaying || PopUpHandler::popupType == PopupType::GameOver))
+      endedAt = f;
+    if (options_.stopAtStageEnd && (clearedAt >= 0 || endedAt >= 0)) break;
     auto now = std::chrono::steady_clock::now();
     if (now - lastProgress > std::chrono::duration<double>(kProgressEverySeconds)) {
       std::fprintf(stderr, "zorvik: frame %lld of %lld (%.0f%%), %.1f s of game time\n", f, frames,
@@ -89,12 +126,17 @@ int HeadlessRunner::Run() {
     }
   }
   double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  double fps = wall > 0 ? frames / wall : 0.0;
+  double fps = wall > 0 ? ran / wall : 0.0;
+  const std::string finalHash = StateHash::Text(StateHash::Now());
 
   // An output that cannot be written still ends the run through the quit path below.
   std::optional<Launcher::Error> failed;
   try {
-    WriteOutputs(frames, wall, fps, dumps);
+    auto frameOrNull = [](long long f) { return f < 0 ? nlohmann::json() : nlohmann::json(f); };
+    nlohmann::json run = {{"bossTimeAt", frameOrNull(bossAt)},
+                          {"stageClearedAt", frameOrNull(clearedAt)},
+                          {"endedAt", frameOrNull(endedAt)}};
+    WriteOutputs(ran, wall, fps, dumps, finalHash, hashes, run);
   } catch (const Launcher::Error& e) {
     failed = e;
   }
@@ -105,7 +147,9 @@ int HeadlessRunner::Run() {
   return Launcher::kOk;
 }
 
-void HeadlessRunner::WriteOutputs(long long frames, double wall, double fps, const nlohmann::json& dumps) const {
+void HeadlessRunner::WriteOutputs(long long frames, double wall, double fps, const nlohmann::json& dumps,
+                                  const std::string& finalHash, const nlohmann::json& hashes,
+                                  const nlohmann::json& run) const {
   if (!options_.screenshot.empty()) TakeScreenshot();
   if (!options_.dump.empty()) WriteJson(options_.dump, {{"dumps", dumps}}, "scene dump");
 
@@ -121,7 +165,19 @@ void HeadlessRunner::WriteOutputs(long long frames, double wall, double fps, con
       {"objects", World::ObjectCount()},
       {"figures", Inspector::Figures()},
       {"phone", RecordingPhoneServices::Report()},
+      {"stateHash", finalHash},
+      {"stateHashes", hashes},
+      {"run", run},
   };
+  if (!options_.input.empty()) {
+    // A recording from the window says where it ended; a replay that ends elsewhere says so.
+    if (std::string recorded = Recording::ReadHash(options_.input); !recorded.empty()) {
+      report["recordedStateHash"] = recorded;
+      if (recorded != finalHash)
+        std::fprintf(stderr, "zorvik: warning: the replay ends on state hash %s; the recording ended on %s\n",
+                     finalHash.c_str(), recorded.c_str());
+    }
+  }
   if (options_.report.empty()) {
     // On stdout, unless a dump is using it.
     std::fprintf(options_.dump == "-" ? stderr : stdout,

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the game without a window, stepping exactly 1/60 s a frame as fast as the machine allows,
 // with an optional input script; writes the report, the scene dumps and the screenshot asked for.
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "app/AppConfig.h"
@@ -13,7 +15,8 @@ class HeadlessRunner {
   int Run();
 
  private:
-  void WriteOutputs(long long frames, double wall, double fps, const nlohmann::json& dumps) const;
+  void WriteOutputs(long long frames, double wall, double fps, const nlohmann::json& dumps,
+                    const std::string& finalHash, const nlohmann::json& hashes, const nlohmann::json& run) const;
   void TakeScreenshot() const;
 
   const Options& options_;

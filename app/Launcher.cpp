@@ -1,5 +1,7 @@
 #include "app/Launcher.h"
 
+#include "app/Recording.h"
+
 #include "engine/Clock.h"
 #include "engine/Content.h"
 #include "engine/Random.h"
@@ -8,8 +10,33 @@
 #include "engine/Time.h"
 #include "game/GameComponents.h"
 #include "game/level/LevelGenerator.h"
+#include "game/player/PlaneRecords.h"
+#include "game/player/Zorvik.h"
 
 using namespace engine;
+
+namespace {
+// --upgrades: the levels go into the saved record, where the plane and the shop read them.
+void SetUpgrades(const std::vector<std::pair<std::string, int>>& levels) {
+  using Sarma = PlaneRecords::Sarma;
+  static const std::pair<const char*, int Sarma::*> kFields[] = {
+      {"health", &Sarma::healthLvl},   {"armor", &Sarma::armorLvl},   {"mainGun", &Sarma::mainGunLvl},
+      {"wingGun", &Sarma::wingGunLvl}, {"sideGun", &Sarma::sideGunLvl}, {"magnet", &Sarma::magnetLvl},
+      {"shield", &Sarma::shieldLvl},   {"doubleStars", &Sarma::doubleStarsLvl}, {"laser", &Sarma::laserLvl},
+      {"tesla", &Sarma::teslaLvl},     {"blades", &Sarma::bladesLvl}, {"bomb", &Sarma::bombLvl}};
+  Sarma record = PlaneRecords::ReadSarma().value_or(Sarma{});
+  for (const auto& [name, level] : levels) {
+    bool known = false;
+    for (const auto& [field, member] : kFields)
+      if (name == field) record.*member = level, known = true;
+    if (!known)
+      throw Launcher::Error(Launcher::kBadUsage, "flag --upgrades: no upgrade \"" + name +
+                                                     "\" (health, armor, mainGun, wingGun, sideGun, magnet, shield, "
+                                                     "doubleStars, laser, tesla, blades, bomb)");
+  }
+  PlaneRecords::WriteSarma(record);
+}
+}  // namespace
 
 AppConfig Launcher::Prepare(const Options& options) {
   RegisterGameComponents();
@@ -22,6 +49,9 @@ AppConfig Launcher::Prepare(const Options& options) {
     throw Error(kBadUsage, "flag --scene: no scene \"" + options.scene + "\" in the build list (" + known + ")");
   }
   Settings::Open(options.dataDir);
+  if (!options.startSettings.empty()) Recording::LoadStartSettings(options.startSettings, options.input);
+  Zorvik::invulnerable = options.invulnerable;
+  if (!options.upgrades.empty()) SetUpgrades(options.upgrades);
   if (options.seed) Random::Seed(*options.seed);
   if (options.now) {
     // The clock starts where the flag says and runs on with the app's own time.

@@ -37,6 +37,22 @@ bool ParseFrameList(const std::string& text, std::vector<long long>& out) {
   out.erase(std::unique(out.begin(), out.end()), out.end());
   return !out.empty();
 }
+// "mainGun=3,armor=2": the names are checked where they are written (PlaneRecords).
+bool ParseUpgrades(const std::string& text, std::vector<std::pair<std::string, int>>& out) {
+  size_t from = 0;
+  while (from <= text.size()) {
+    size_t comma = text.find(',', from);
+    if (comma == std::string::npos) comma = text.size();
+    std::string pair = text.substr(from, comma - from);
+    size_t eq = pair.find('=');
+    int level;
+    if (eq == std::string::npos || eq == 0 || !ParseNumber(pair.substr(eq + 1), level) || level < 0 || level > 10)
+      return false;
+    out.emplace_back(pair.substr(0, eq), level);
+    from = comma + 1;
+  }
+  return !out.empty();
+}
 }  // namespace
 
 std::optional<long long> Options::FrameLimit() const {
@@ -44,6 +60,18 @@ std::optional<long long> Options::FrameLimit() const {
   if (seconds) return (long long)std::llround(*seconds * 60.0);
   if (headless) return kDefaultHeadlessFrames;
   return std::nullopt;
+}
+
+bool Options::CheckDumpFrames(std::string& error) const {
+  if (!hashAt.empty() && FrameLimit() && hashAt.back() > *FrameLimit()) {
+    error = "flag --hash-at: frame " + std::to_string(hashAt.back()) + " is after the end of the run (" +
+            std::to_string(*FrameLimit()) + " frames)";
+    return false;
+  }
+  if (dumpAt.empty() || !FrameLimit() || dumpAt.back() <= *FrameLimit()) return true;
+  error = "flag --dump-at: frame " + std::to_string(dumpAt.back()) + " is after the end of the run (" +
+          std::to_string(*FrameLimit()) + " frames)";
+  return false;
 }
 
 const char* Options::Usage() {
@@ -61,15 +89,27 @@ const char* Options::Usage() {
          "  --seconds S           stop after S seconds of game time\n"
          "  --screenshot FILE.png write a picture of the last frame; drawn offscreen (implies\n"
          "                        --headless) unless --windowed or --fullscreen asks for a window\n"
+         "  --autopilot           the game plays itself: taps the start circle, holds the finger and\n"
+         "                        steers toward enemies and stars, away from bullets and hazards\n"
+         "  --invulnerable        the plane takes no damage (test and balance runs)\n"
+         "  --upgrades U=L,...    set upgrade levels in the store first: health, armor, mainGun, wingGun,\n"
+         "                        sideGun, magnet, shield, doubleStars, laser, tesla, blades, bomb\n"
          "window:\n"
          "  --windowed WxH        window size in pixels (default 540x960)\n"
          "  --fullscreen          fill the screen\n"
+         "  --record FILE         write the input frame by frame (with the seed, start settings and\n"
+         "                        build) for --headless --input FILE; the final state hash goes to\n"
+         "                        FILE.hash\n"
          "headless:\n"
          "  --input FILE          input script: '<frame> down|move <x> <y>', '<frame> up', '<frame> back',\n"
-         "                        '<frame> tap <object path>', '<frame> pause', '<frame> resume'\n"
-         "  --report FILE         JSON report at the end (- for stdout)\n"
+         "                        '<frame> tap <object path>', '<frame> pause', '<frame> resume',\n"
+         "                        '<frame> screen <w> <h>', '<frame> wheel <notches>'; a recording's\n"
+         "                        header gives the seed, scene, clock, settings and length flags leave open\n"
+         "  --report FILE         JSON report at the end (- for stdout), with the state hash\n"
          "  --dump FILE           JSON snapshots of the scene (- for stdout) ...\n"
          "  --dump-at F1,F2,...   ... after these frames (0 = as loaded)\n"
+         "  --hash-at F1,F2,...   the state hash after these frames, in the report (stateHashes)\n"
+         "  --stop-at-stage-end   stop once the stage is cleared or the plane's run ends (report: run)\n"
          "  --help                this text\n";
 }
 
@@ -94,6 +134,16 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
     };
     if (flag == "--headless") {
       o.headless = true;
+    } else if (flag == "--autopilot") {
+      o.autopilot = true;
+    } else if (flag == "--invulnerable") {
+      o.invulnerable = true;
+    } else if (flag == "--stop-at-stage-end") {
+      o.stopAtStageEnd = true;
+      if (headlessOnly.empty()) headlessOnly = flag;
+    } else if (flag == "--upgrades") {
+      if (!value()) return std::nullopt;
+      if (!ParseUpgrades(v, o.upgrades)) return bad("upgrade=level pairs such as mainGun=3,armor=2 (levels 0 to 10)");
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
     } else if (flag == "--fullscreen") {
@@ -127,7 +177,7 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
       if (!ParseNumber(v, s)) return bad("a whole number");
       o.seed = s;
     } else if (flag == "--scene" || flag == "--data-dir" || flag == "--content" || flag == "--screenshot" ||
-               flag == "--input" || flag == "--report" || flag == "--dump") {
+               flag == "--input" || flag == "--report" || flag == "--dump" || flag == "--record") {
       if (!value()) return std::nullopt;
       if (v.empty()) return bad("a name");
       if (flag == "--scene") o.scene = v;
@@ -137,8 +187,14 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
       if (flag == "--input") o.input = v;
       if (flag == "--report") o.report = v;
       if (flag == "--dump") o.dump = v;
+      if (flag == "--record") o.record = v;
       if (flag == "--input" || flag == "--report" || flag == "--dump")
         if (headlessOnly.empty()) headlessOnly = flag;
+    } else if (flag == "--hash-at") {
+      if (!value()) return std::nullopt;
+      o.hashAt.clear();
+      if (!ParseFrameList(v, o.hashAt)) return bad("frame numbers separated by commas, such as 0,60,120");
+      if (headlessOnly.empty()) headlessOnly = flag;
     } else if (flag == "--dump-at") {
       if (!value()) return std::nullopt;
       o.dumpAt.clear();
@@ -172,11 +228,13 @@ std::optional<Options> Options::Parse(int argc, char** argv, std::string& error)
     error = "flags --dump - and --report -: only one of them can write to stdout";
     return std::nullopt;
   }
-  if (!o.dumpAt.empty() && o.dumpAt.back() > *o.FrameLimit()) {
-    error = "flag --dump-at: frame " + std::to_string(o.dumpAt.back()) + " is after the end of the run (" +
-            std::to_string(*o.FrameLimit()) + " frames)";
+  if (o.headless && !o.record.empty()) {
+    error = "flag --record belongs to the window (a headless run is already a replay of its --input)";
     return std::nullopt;
   }
+  // A recording's header may give the run's length: checked again once it is read.
+  const bool lengthFromRecording = !o.input.empty() && !o.frames && !o.seconds;
+  if (!lengthFromRecording && !o.CheckDumpFrames(error)) return std::nullopt;
   if (!o.screenshot.empty() && (o.screenshot.size() < 4 || o.screenshot.compare(o.screenshot.size() - 4, 4, ".png") != 0)) {
     error = "flag --screenshot: expected a file name ending in .png, found \"" + o.screenshot + "\"";
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "app/PointerQueue.h"
 
+#include "app/Recording.h"
 #include "engine/input/Input.h"
 
 using engine::Input;
@@ -12,7 +13,7 @@ void PointerQueue::Push(Kind kind, engine::Vector2 position) {
   events_.push_back({kind, position});
 }
 
-void PointerQueue::FeedStep() {
+void PointerQueue::FeedStep(InputRecorder* recorder, uint64_t frame) {
   Input::BeginFrame();
   size_t used = 0;
   bool edge = false;
@@ -26,6 +27,14 @@ void PointerQueue::FeedStep() {
       case Kind::Move: Input::SetPointerPosition(e.position); break;
       case Kind::Up: Input::SetPointerUp(); break;
       case Kind::Back: Input::SetBackReleased(); break;
+    }
+    if (recorder) {
+      switch (e.kind) {
+        case Kind::Down: recorder->Down(frame, e.position); break;
+        case Kind::Move: recorder->Move(frame, e.position); break;
+        case Kind::Up: recorder->Up(frame); break;
+        case Kind::Back: recorder->Back(frame); break;
+      }
     }
   }
   events_.erase(events_.begin(), events_.begin() + long(used));

@@ -7,6 +7,8 @@
 #include "app/HeadlessRunner.h"
 #include "app/Launcher.h"
 #include "app/Options.h"
+#include "app/Recording.h"
+#include "engine/Clock.h"
 #include "engine/LoadContext.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +23,15 @@ int main(int argc, char** argv) {
     return Launcher::kOk;
   }
   try {
+    if (options->headless && !options->input.empty()) {
+      Recording::ApplyHeader(*options);
+      if (!options->CheckDumpFrames(error)) {
+        std::fprintf(stderr, "zorvik: %s\n", error.c_str());
+        return Launcher::kBadUsage;
+      }
+    }
+    // A recorded run reads the clock as the replay will: from its start, at the game's own pace.
+    if (!options->record.empty() && !options->now) options->now = engine::Clock::Now();
     AppConfig config = Launcher::Prepare(*options);
     if (options->headless) return HeadlessRunner(*options, config).Run();
     return DesktopApp(*options, config).Run();

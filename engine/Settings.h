@@ -31,8 +31,11 @@ class Settings {
   // Tests: an empty store that never touches the disk.
   static void UseMemoryOnly();
 
- private:
   using Value = std::variant<int, std::string>;
+  // Every key and value, sorted by key (a recording keeps the store it started from).
+  static const std::map<std::string, Value>& All() { return Values(); }
+
+ private:
   static std::map<std::string, Value>& Values();
 };
 

@@ -57,8 +57,9 @@ void AudioSource::Stop() {
   if (backend) backend->Stop(*this);
 }
 
+// The game's answer never asks the mixer: its channels run on real time, and a game that replays
+// the same input must take the same turns with or without a sound device.
 bool AudioSource::IsPlaying() const {
-  if (backend) return backend->IsPlaying(*this);
   if (!playing_) return false;
   return loop || Time::unscaledTime - startedAt_ < clipLength;
 }

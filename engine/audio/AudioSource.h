@@ -1,6 +1,8 @@
 #pragma once
-// A sound source: a clip by name, volume, loop. The front end's audio backend plays it; without one
-// (tests, headless) a clip "plays" for its length of real time and every play and stop is recorded.
+// A sound source: a clip by name, volume, loop. The front end's audio backend plays it; the game's
+// is-playing is always the model's (a clip "plays" for clipLength of the app's time, a loop until
+// stopped), with or without a backend, so play goes the same way with or without a sound device.
+// Every play and stop is recorded.
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ class AudioSource : public Component {
   float volume = 1;        // 0 to 1
   bool loop = false;
   bool playOnCreate = false;
-  float clipLength = 1;    // seconds, for the headless backend (a backend with the file knows better)
+  float clipLength = 1;    // seconds: how long IsPlaying() holds after Play()
 
   static void Describe(ClassBuilder<AudioSource>& c);
 
@@ -46,7 +48,7 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
   virtual void Play(AudioSource& s) = 0;
   virtual void Stop(AudioSource& s) = 0;
-  virtual bool IsPlaying(const AudioSource& s) = 0;
+  virtual bool IsPlaying(const AudioSource& s) = 0;  // the device's view, for the front end's own use
   virtual void Removed(AudioSource& s) = 0;
   // Volume is read by the backend every frame, so changing AudioSource::volume needs no call.
   static void Set(AudioBackend* backend);  // null: the headless backend

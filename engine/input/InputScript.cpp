@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,15 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     std::string_view line = text.substr(pos, eol - pos);
     pos = eol + 1;
     ++lineNo;
+    if (line.substr(0, 2) == "#@") {
+      std::vector<std::string_view> h = Words(line.substr(2));
+      if (!h.empty()) {
+        const char* from = h.size() > 1 ? h[1].data() : h[0].data() + h[0].size();
+        const char* to = h.back().data() + h.back().size();
+        script.headers_[std::string(h[0])].assign(from, size_t(to - from));
+      }
+      continue;
+    }
     if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     std::vector<std::string_view> w = Words(line);
     if (w.empty()) continue;
@@ -78,7 +88,9 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
     else if (kind == "pause") e.kind = Event::Pause, wantWords = 2;
     else if (kind == "resume") e.kind = Event::Resume, wantWords = 2;
     else if (kind == "tap") e.kind = Event::Tap, wantWords = 0;
-    else fail("unknown event \"" + TextExcerpt(kind, 20) + "\" (expected down, move, up, back, tap, pause or resume)");
+    else if (kind == "screen") e.kind = Event::ScreenSize, wantWords = 4;
+    else if (kind == "wheel") e.kind = Event::Wheel, wantWords = 3;
+    else fail("unknown event \"" + TextExcerpt(kind, 20) + "\" (expected down, move, up, back, tap, pause, resume, screen or wheel)");
     if (e.kind == Event::Tap) {
       // The path is the rest of the line: object names may hold spaces ("LoadingHolder 1").
       if (w.size() < 3) fail("expected an object path after tap");
@@ -89,12 +101,19 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
       if (tapFrame && *tapFrame == e.frame) fail("a second tap in the frame of another (its release comes a frame later)");
       tapFrame = e.frame;
     } else if (w.size() != wantWords)
-      fail(wantWords == 4 ? "expected two pixel coordinates after " + std::string(kind)
-                          : "expected nothing after " + std::string(kind));
+      fail(wantWords == 4   ? "expected two pixel coordinates after " + std::string(kind)
+           : wantWords == 3 ? "expected a number after " + std::string(kind)
+                            : "expected nothing after " + std::string(kind));
+    if (e.kind == Event::Wheel && (!ParseNumber(w[2], e.position.x) || !std::isfinite(e.position.x)))
+      fail("the wheel's notches must be a finite number");
     if (wantWords == 4 && (!ParseNumber(w[2], e.position.x) || !ParseNumber(w[3], e.position.y)))
       fail("pixel coordinates must be numbers");
     if (wantWords == 4 && !(std::isfinite(e.position.x) && std::isfinite(e.position.y)))
       fail("pixel coordinates must be finite numbers");
+    if (e.kind == Event::ScreenSize &&
+        !(e.position.x >= 1 && e.position.y >= 1 && e.position.x <= 16384 && e.position.y <= 16384 &&
+          e.position.x == std::floor(e.position.x) && e.position.y == std::floor(e.position.y)))
+      fail("a screen size is two whole numbers from 1 to 16384");
     if (e.kind == Event::Down) {
       if (held) fail("down while the pointer is already down");
       if (tapFrame && *tapFrame == e.frame) fail("down in the frame of a tap (its release comes a frame later)");
@@ -111,8 +130,14 @@ InputScript InputScript::Parse(std::string_view text, const std::string& name) {
 
 void InputScript::FeedNextFrame() { Feed(Time::frameCount + 1); }
 
+std::string InputScript::Header(const std::string& key) const {
+  auto it = headers_.find(key);
+  return it == headers_.end() ? std::string() : it->second;
+}
+
 void InputScript::Feed(uint64_t frame) {
   Input::BeginFrame();
+  wheel_ = 0;
   if (releasePending_) {
     Input::SetPointerUp();
     releasePending_ = false;
@@ -127,6 +152,11 @@ void InputScript::Feed(uint64_t frame) {
       case Event::Tap: Tap(e); break;
       case Event::Pause: World::SendAppPause(true); break;
       case Event::Resume: World::SendAppPause(false); break;
+      case Event::ScreenSize:
+        Screen::width = int(e.position.x);
+        Screen::height = int(e.position.y);
+        break;
+      case Event::Wheel: wheel_ += e.position.x; break;
     }
   }
 }

@@ -8,7 +8,10 @@
 //                            path from a root), release in the next frame; the path may hold spaces
 //   <frame> pause            the app is sent to the background (World::SendAppPause(true))
 //   <frame> resume           ... and comes back
-// '#' starts a comment (to the end of the line); blank lines are skipped. Frames start at 1 and
+//   <frame> screen <w> <h>   the screen (the window's view) is now w x h pixels
+//   <frame> wheel <notches>  the desktop mouse wheel turned (positive scrolls up)
+// '#' starts a comment (to the end of the line); blank lines are skipped. A line "#@ <key> <value>"
+// is a header field of a recording (seed, scene, settings...): older readers take it for a comment. Frames start at 1 and
 // never go down; several events may share a frame and apply in file order.
 //
 // Frame numbering: frame N is the N-th World::Step, the step during which Time::frameCount == N.
@@ -18,6 +21,7 @@
 // the file and the line. A move while not down just moves the pointer (a hovering mouse). A tap on an
 // object that is not there when its frame comes is skipped with a warning naming the line.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +34,10 @@ namespace engine {
 class InputScript {
  public:
   struct Event {
-    enum Kind { Down, Move, Up, Back, Tap, Pause, Resume };
+    enum Kind { Down, Move, Up, Back, Tap, Pause, Resume, ScreenSize, Wheel };
     uint64_t frame;
     Kind kind;
-    Vector2 position;  // for Down and Move
+    Vector2 position;  // for Down and Move; the size for ScreenSize; x the notches for Wheel
     int line;          // in the file, for messages
     std::string path;  // for Tap
   };
@@ -46,6 +50,12 @@ class InputScript {
   void FeedNextFrame();
   void Feed(uint64_t frame);
 
+  // The wheel notches of the frame last fed (the desktop's scroll views take them).
+  float Wheel() const { return wheel_; }
+  // "#@ key value" lines; the value is the rest of the line. Empty when the script has no such key.
+  std::string Header(const std::string& key) const;
+  const std::map<std::string, std::string>& Headers() const { return headers_; }
+
   bool Finished() const { return next_ >= events_.size(); }
   uint64_t LastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
   const std::vector<Event>& Events() const { return events_; }
@@ -55,7 +65,9 @@ class InputScript {
   void Tap(const Event& e);
 
   std::string name_;
+  std::map<std::string, std::string> headers_;
   std::vector<Event> events_;
+  float wheel_ = 0;
   size_t next_ = 0;
   bool releasePending_ = false;  // a tap's release, due in the next frame
 };

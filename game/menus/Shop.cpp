@@ -128,7 +128,12 @@ void Shop::Describe(ClassBuilder<Shop>& c) {
                           {"Bomb", currentStateBomb},
                           {"Tesla", currentStateTesla},
                           {"Laser", currentStateLaser},
-                          {"Blades", currentStateBlades}};
+                          {"Blades", currentStateBlades},
+                          {"prices", [] {
+                             nlohmann::json prices = nlohmann::json::object();
+                             for (int row = 0; row < kRows; ++row) prices[RowName(row)] = Prices(row);
+                             return prices;
+                           }()}};
   });
 }
 

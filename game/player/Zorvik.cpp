@@ -376,7 +376,7 @@ void Zorvik::CollectPowerUp(Collider2D& other) {
 // ---- damage and death ----
 
 void Zorvik::TakeDamage(int damage) {
-  if (invincible) return;
+  if (invincible || invulnerable) return;
   if (armor >= 1) {
     if (SoundManager* s = Sound()) s->Play_PlayerHit();
     if (armor >= damage) {

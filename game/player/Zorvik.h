@@ -22,6 +22,7 @@ class Text;
 class Zorvik : public engine::Component, public engine::Singleton<Zorvik> {
  public:
   // ---- static side: run-wide plane state ----
+  static inline bool invulnerable = false;  // test and balance runs: the plane takes no damage
   static inline int enemyLevelIndex = 0;  // CalculateEnemyIndex(); enemy wave choice reads it
   static inline int stars = 0;
   static inline int score = 0;      // this run

@@ -127,6 +127,7 @@ void Zorvik::RefreshDerivedValues() {
 }
 
 void Zorvik::ResetStatics() {
+  invulnerable = false;
   enemyLevelIndex = stars = score = highScore = 0;
   collectableNumber = enemiesKilledFromLastCollectable = 0;
   health = healthStart = armor = armorStart = 0;

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/Screen.h"
 #include "tests/records/RecordsFixture.h"
 
 using namespace engine;
@@ -71,6 +72,11 @@ TEST_F(InputScriptTest, ABadLineNamesTheFileAndLine) {
       {"1 down 1 1\n2 move 10 inf\n", 2, "finite numbers"},
       {"# x\n1 down -inf 3\n", 2, "finite numbers"},
       {"1 move infinity -nan\n", 1, "finite numbers"},
+      {"1 screen 540\n", 1, "two pixel coordinates"},
+      {"1 screen 0 960\n", 1, "screen size is two whole numbers"},
+      {"1 screen 540.5 960\n", 1, "screen size is two whole numbers"},
+      {"1 wheel\n", 1, "a number after wheel"},
+      {"1 wheel up\n", 1, "finite number"},
   };
   for (const Case& c : cases) {
     try {
@@ -141,4 +147,27 @@ TEST_F(InputScriptTest, AHugeBadLineIsQuotedShortAndEscaped) {
     EXPECT_NE(msg.find("jump\\x01\\x1b[2J"), std::string::npos) << msg;
     EXPECT_NE(msg.find(std::to_string(line.size()) + " bytes"), std::string::npos) << msg;
   }
+}
+
+// A recording's header is read, not replayed; the screen and wheel events reach the front end's
+// state in their frames.
+TEST_F(InputScriptTest, RecordingHeaderScreenAndWheel) {
+  InputScript script = InputScript::Parse(
+      "# a comment\n#@ seed 42\n#@ settings {\"Stars\": 5, \"Name\": \"a b\"}\n"
+      "1 screen 360 640\n2 wheel -1.5\n2 wheel 0.25\n3 down 1 2\n#@ frames 9\n",
+      "rec.txt");
+  EXPECT_EQ(script.Header("seed"), "42");
+  EXPECT_EQ(script.Header("settings"), "{\"Stars\": 5, \"Name\": \"a b\"}") << "the value is the rest of the line";
+  EXPECT_EQ(script.Header("frames"), "9") << "header lines may follow the events";
+  EXPECT_EQ(script.Header("scene"), "");
+  EXPECT_EQ(script.Events().size(), 4u);
+  std::vector<std::string> seen;
+  for (uint64_t f = 1; f <= 3; ++f) {
+    script.Feed(f);
+    seen.push_back(std::to_string(Screen::width) + "x" + std::to_string(Screen::height) + " " +
+                   std::to_string(script.Wheel()));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"360x640 0.000000", "360x640 -1.250000", "360x640 0.000000"}))
+      << "a frame's notches add up and last for that frame";
+  Screen::Reset();
 }
