@@ -73,11 +73,9 @@ TANK_HEALTH = {
 TANK_PARTS = {1: ["turret"], 2: ["turret", "laser"], 3: ["turret", "laser", "top"]}
 
 # The unique weapon each variant's main gun fires in wave 3 (stages 1 to 9; from stage 10 it is drawn
-# at random). Level 1 fires only the waves; the six later fights (stages 4 to 9) show the other six.
+# at random). The first three fights have none: a new player meets the regular attacks alone. The six
+# later fights (stages 4 to 9) show six of the seven; the waves come from stage 10.
 UNIQUE_WEAPONS = {
-    ("Plane", 1): "BossWeapon/PlaneUniqueWeapon1_Waves",
-    ("Ship", 1): "BossWeapon/PlaneUniqueWeapon1_Waves",
-    ("Tank", 1): "BossWeapon/PlaneUniqueWeapon1_Waves",
     ("Plane", 2): "BossWeapon/PlaneUniqueWeapon2_Rockets",
     ("Ship", 2): "BossWeapon/PlaneUniqueWeapon4_Tesla",
     ("Tank", 2): "BossWeapon/PlaneUniqueWeapon5_Bombs",
@@ -90,7 +88,7 @@ UNIQUE_WEAPONS = {
 def give_unique_weapon(node, kind, variant):
     """Sets the variant's unique weapon on every main-gun fire event in the template."""
     for comp in node.get("components", []):
-        if comp.get("type") == "MainGunFireEvent":
+        if comp.get("type") == "MainGunFireEvent" and (kind, variant) in UNIQUE_WEAPONS:
             comp["uniqueWeapon"] = UNIQUE_WEAPONS[(kind, variant)]
     for child in node.get("children", []):
         give_unique_weapon(child, kind, variant)

@@ -162,8 +162,8 @@ TEST_F(UniqueWeaponsTest, LevelOneFiresOnlyWavesAndLevelTwoNeverTheBlades) {
   }
 }
 
-// Every boss variant carries a weapon its level fires, and the six fights of stages 4 to 9 show the
-// six weapons besides the waves.
+// The first three fights bring no unique weapon; every later variant carries one its level fires,
+// and the six fights of stages 4 to 9 show the six weapons besides the waves.
 TEST_F(UniqueWeaponsTest, EveryVariantFiresTheWeaponItCarries) {
   std::set<std::string> shown;
   for (const char* kind : {"Plane", "Ship", "Tank"})
@@ -171,9 +171,14 @@ TEST_F(UniqueWeaponsTest, EveryVariantFiresTheWeaponItCarries) {
       SCOPED_TRACE(std::string(kind) + std::to_string(variant));
       FreshLaunch();
       MainGunFireEvent& fire = ArmMainGun(variant, 3 * variant, 0, kind);
+      if (variant == 1) {
+        EXPECT_TRUE(fire.uniqueWeapon.path.empty());
+        Step(60 * 5);
+        EXPECT_EQ(fire.gun.get(), nullptr) << "the regular attack alone";
+        continue;
+      }
       ASSERT_TRUE(StepUntil([&] { return fire.gun.get() != nullptr; }, 40)) << fire.uniqueWeapon.path;
-      EXPECT_NE(fire.gun->name.find(variant == 1 ? "Waves" : ""), std::string::npos) << "level 1 fires only waves";
-      if (variant > 1) shown.insert(fire.gun->name);
+      shown.insert(fire.gun->name);
     }
   EXPECT_EQ(shown.size(), 6u);
   EXPECT_EQ(shown.count(NameOf(1)), 0u);
