@@ -5,127 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "app/ArtCanvas.h"
+#include "app/InterfaceArt.h"
+
+using namespace art;
+
 namespace {
-struct Rgb {
-  float r, g, b;
-};
-
-uint32_t Hash(std::string_view s) {
-  uint32_t h = 2166136261u;
-  for (unsigned char c : s) h = (h ^ c) * 16777619u;
-  return h;
-}
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = char(std::tolower((unsigned char)c));
-  return out;
-}
-
-bool Has(const std::string& lower, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (lower.find(w) != std::string::npos) return true;
-  return false;
-}
-
-Rgb FromHue(float h, float s, float v) {
-  h = std::fmod(h, 1.0f) * 6;
-  int i = int(h);
-  float f = h - i, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-  switch (i % 6) {
-    case 0: return {v, t, p};
-    case 1: return {q, v, p};
-    case 2: return {p, v, t};
-    case 3: return {p, q, v};
-    case 4: return {t, p, v};
-    default: return {v, p, q};
-  }
-}
-
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-
-// Signed distances in the picture's [-1, 1] square: negative inside.
-float Circle(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
-float Box(float x, float y, float cx, float cy, float hw, float hh, float round = 0) {
-  float dx = std::fabs(x - cx) - hw + round, dy = std::fabs(y - cy) - hh + round;
-  return std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f) - round;
-}
-float Ellipse(float x, float y, float cx, float cy, float rx, float ry) {
-  return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1) * std::min(rx, ry);
-}
-float Triangle(float x, float y, float ax, float ay, float bx, float by, float cx, float cy) {
-  auto edge = [&](float px, float py, float qx, float qy) {
-    float ex = qx - px, ey = qy - py, len = std::hypot(ex, ey);
-    return ((x - px) * ey - (y - py) * ex) / len;
-  };
-  float d1 = edge(ax, ay, bx, by), d2 = edge(bx, by, cx, cy), d3 = edge(cx, cy, ax, ay);
-  float sign = ((bx - ax) * (cy - ay) - (by - ay) * (cx - ax)) > 0 ? 1.0f : -1.0f;
-  return std::max({d1 * sign, d2 * sign, d3 * sign});
-}
-// A five-pointed star of outer radius r, point up; inner points at about half of it.
-float Star(float x, float y, float r) {
-  const float k1x = 0.809016994f, k1y = -0.587785252f, k2x = -k1x, k2y = k1y, rf = 0.5f;
-  x = std::fabs(x);
-  float d = std::max(k1x * x + k1y * y, 0.0f);
-  x -= 2 * d * k1x, y -= 2 * d * k1y;
-  d = std::max(k2x * x + k2y * y, 0.0f);
-  x -= 2 * d * k2x, y -= 2 * d * k2y;
-  x = std::fabs(x);
-  y -= r;
-  float bax = rf * -k1y, bay = rf * k1x - 1;
-  float h = std::clamp((x * bax + y * bay) / (bax * bax + bay * bay), 0.0f, r);
-  float dx = x - bax * h, dy = y - bay * h;
-  return std::hypot(dx, dy) * (y * bax - x * bay > 0 ? 1.0f : -1.0f);
-}
-
-// A picture painted layer by layer: each layer a distance function and a colour.
-class Canvas {
- public:
-  Canvas(int w, int h) : w_(w), h_(h), col_(size_t(w) * h), alpha_(size_t(w) * h, 0) {}
-
-  // Paints colour where dist < 0, with a soft edge about one pixel wide.
-  void Fill(const std::function<float(float, float)>& dist, const std::function<Rgb(float, float)>& color,
-            float opacity = 1) {
-    float pixel = 2.0f / std::min(w_, h_);
-    for (int j = 0; j < h_; ++j)
-      for (int i = 0; i < w_; ++i) {
-        float x = ((i + 0.5f) / w_ * 2 - 1) * w_ / std::min(w_, h_);
-        float y = (1 - (j + 0.5f) / h_ * 2) * h_ / std::min(w_, h_);
-        float cover = std::clamp(0.5f - dist(x, y) / pixel, 0.0f, 1.0f) * opacity;
-        if (cover <= 0) continue;
-        size_t k = size_t(j) * w_ + i;
-        Rgb c = color(x, y);
-        float a = alpha_[k];
-        float out = cover + a * (1 - cover);
-        col_[k] = out > 0 ? Mix(col_[k], c, cover / out) : c;
-        alpha_[k] = out;
-      }
-  }
-  void Fill(const std::function<float(float, float)>& dist, Rgb c, float opacity = 1) {
-    Fill(dist, [c](float, float) { return c; }, opacity);
-  }
-  // An outline of the given width (in [-1, 1] units) around a shape.
-  void Outline(const std::function<float(float, float)>& dist, Rgb c, float width) {
-    Fill([&](float x, float y) { return std::fabs(dist(x, y)) - width * 0.5f; }, c);
-  }
-
-  std::vector<uint32_t> Pixels() const {
-    std::vector<uint32_t> out(col_.size());
-    for (size_t k = 0; k < out.size(); ++k) {
-      auto b = [](float v) { return uint32_t(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
-      out[k] = b(alpha_[k]) << 24 | b(col_[k].r) << 16 | b(col_[k].g) << 8 | b(col_[k].b);
-    }
-    return out;
-  }
-
- private:
-  int w_, h_;
-  std::vector<Rgb> col_;
-  std::vector<float> alpha_;
-};
-
-const Rgb kDark{0.08f, 0.08f, 0.12f};
-const Rgb kWhite{1, 1, 1};
 
 Rgb GoblinColor(const std::string& n, uint32_t h) {
   if (Has(n, {"yellow", "yelow"})) return {0.95f, 0.85f, 0.2f};
@@ -164,9 +49,6 @@ int GoblinVariant(const std::string& n) {
   const char last = n.empty() ? ' ' : n.back();
   return last >= '1' && last <= '3' ? last - '0' : 0;
 }
-
-// Small glyph shapes the goblins carry (1 a bolt, 2 blades), a quarter of the picture wide.
-float GlyphShapeSmall(int which, float x, float y);
 
 void PaintGoblin(Canvas& c, const std::string& n, uint32_t h) {
   // A hit overlay is the goblin's shape in white, drawn over it for a moment.
@@ -337,15 +219,6 @@ Biome BiomeOf(const std::string& n, uint32_t h) {
   return {grass, {0.15f, 0.4f, 0.75f}, Mix(grass, kDark, 0.45f), {0.5f, 0.5f, 0.52f}};
 }
 
-// Small deterministic draws from the name, for where trees and rocks stand.
-struct Scatter {
-  uint32_t state;
-  float Next() {
-    state = state * 1664525u + 1013904223u;
-    return float(state >> 8) / float(1 << 24);
-  }
-  float In(float a, float b) { return a + (b - a) * Next(); }
-};
 
 void PaintTerrain(Canvas& c, const std::string& n, uint32_t h) {
   const Biome b = BiomeOf(n, h);
@@ -431,162 +304,6 @@ void PaintGeneric(Canvas& c, uint32_t h) {
   c.Outline(shape, kDark, 0.06f);
 }
 
-// Glyphs: the small pictures on buttons and icons, picked by a word of the name. Each has its own
-// colour, so the four weapons differ by colour as well as by shape.
-enum class Glyph {
-  None, Bolt, Beam, Blades, Bomb, Pause, Music, Sound, Finger, Parallel, Up, Down, Back, Close, Buy, Check,
-  Lock, Flag, Gift, Star, Gun, Armor, Magnet, Shield, Health, Double, New, Off, Pip, Hangar, Warp, Arrow
-};
-
-Glyph GlyphOf(const std::string& n) {
-  struct Word {
-    const char* word;
-    Glyph glyph;
-  };
-  // Earlier words win: "scrollup" before "up", "doublestars" before "star".
-  static const Word kWords[] = {
-      {"tesla", Glyph::Bolt},      {"thunder", Glyph::Bolt},    {"laser", Glyph::Beam},     {"blade", Glyph::Blades},
-      {"bomb", Glyph::Bomb},       {"pause", Glyph::Pause},     {"music", Glyph::Music},    {"sound", Glyph::Sound},
-      {"finger", Glyph::Finger},   {"parallel", Glyph::Parallel}, {"scrollup", Glyph::Up},  {"scrolldown", Glyph::Down},
-      {"back", Glyph::Back},       {"close", Glyph::Close},     {"buy", Glyph::Buy},        {"selection", Glyph::Check},
-      {"lock", Glyph::Lock},       {"checkpoint", Glyph::Flag}, {"day", Glyph::Gift},       {"reward", Glyph::Gift},
-      {"double", Glyph::Double},   {"star", Glyph::Star},       {"coin", Glyph::Star},      {"gun", Glyph::Gun},
-      {"armor", Glyph::Armor},     {"magnet", Glyph::Magnet},   {"shield", Glyph::Shield},  {"health", Glyph::Health},
-      {"new", Glyph::New},         {"off", Glyph::Off},         {"pip", Glyph::Pip},        {"hangar", Glyph::Hangar},
-      {"warp", Glyph::Warp},       {"arrow", Glyph::Arrow},
-  };
-  for (const Word& w : kWords)
-    if (n.find(w.word) != std::string::npos) return w.glyph;
-  return Glyph::None;
-}
-
-Rgb GlyphColor(Glyph g, uint32_t h) {
-  switch (g) {
-    case Glyph::Bolt: return {0.55f, 0.35f, 1.0f};    // tesla: violet
-    case Glyph::Beam: return {0.1f, 0.85f, 0.95f};    // laser: cyan
-    case Glyph::Blades: return {0.35f, 0.85f, 0.3f};  // blades: green
-    case Glyph::Bomb: return {1.0f, 0.5f, 0.1f};      // bomb: orange
-    case Glyph::Pause: return {0.25f, 0.45f, 0.9f};
-    case Glyph::Close: case Glyph::Off: return {0.9f, 0.25f, 0.25f};
-    case Glyph::Buy: case Glyph::Check: return {0.25f, 0.75f, 0.35f};
-    case Glyph::Star: case Glyph::Double: case Glyph::New: case Glyph::Gift: return {1.0f, 0.78f, 0.15f};
-    case Glyph::Arrow: return {1, 0.85f, 0.2f};  // the tutorial's pointer: plain yellow
-    case Glyph::Hangar: return {0.45f, 0.47f, 0.5f};  // a steel shed
-    case Glyph::Health: return {0.9f, 0.2f, 0.3f};
-    case Glyph::Shield: return {0.2f, 0.6f, 1.0f};
-    case Glyph::Magnet: return {0.7f, 0.3f, 0.9f};
-    case Glyph::Armor: case Glyph::Gun: case Glyph::Lock: return {0.55f, 0.6f, 0.68f};
-    default: return FromHue((h % 12) / 12.0f, 0.6f, 0.85f);
-  }
-}
-
-// The glyph itself, in [-1, 1] and centred: a distance function (negative inside).
-float GlyphShape(Glyph g, float x, float y) {
-  const float pi = 3.14159265f;
-  switch (g) {
-    case Glyph::Bolt:
-      return std::min(Triangle(x, y, -0.1f, 0.9f, 0.45f, 0.9f, -0.2f, -0.05f),
-                      Triangle(x, y, 0.25f, 0.1f, -0.35f, 0.1f, -0.05f, -0.9f)) ;
-    case Glyph::Beam:
-      return std::min({Box(x, y, 0, 0.1f, 0.12f, 0.8f, 0.1f), Circle(x, y, 0, -0.7f, 0.25f),
-                       Box(x, y, 0, 0.1f, 0.4f, 0.04f)});
-    case Glyph::Blades: {
-      float a = std::atan2(y, x), r = std::hypot(x, y);
-      float blade = r - (0.35f + 0.55f * std::pow(std::fabs(std::sin(1.5f * a + 0.4f * r * pi)), 3.0f));
-      return std::max(blade, -Circle(x, y, 0, 0, 0.12f));
-    }
-    case Glyph::Bomb:
-      return std::min({Circle(x, y, -0.05f, -0.15f, 0.6f), Box(x, y, 0.35f, 0.5f, 0.12f, 0.16f, 0.04f),
-                       Circle(x, y, 0.55f, 0.78f, 0.12f)});
-    case Glyph::Pause: return std::min(Box(x, y, -0.3f, 0, 0.16f, 0.65f, 0.05f), Box(x, y, 0.3f, 0, 0.16f, 0.65f, 0.05f));
-    case Glyph::Music:
-      return std::min({Ellipse(x, y, -0.35f, -0.55f, 0.26f, 0.2f), Ellipse(x, y, 0.4f, -0.4f, 0.26f, 0.2f),
-                       Box(x, y, -0.13f, 0.1f, 0.06f, 0.65f), Box(x, y, 0.62f, 0.25f, 0.06f, 0.65f),
-                       Triangle(x, y, -0.19f, 0.8f, 0.68f, 0.95f, 0.68f, 0.7f)});
-    case Glyph::Sound:
-      return std::min({Box(x, y, -0.5f, 0, 0.2f, 0.25f), Triangle(x, y, -0.4f, 0, 0.1f, 0.6f, 0.1f, -0.6f),
-                       std::max(std::fabs(Circle(x, y, 0.1f, 0, 0.5f)) - 0.06f, 0.3f - x),
-                       std::max(std::fabs(Circle(x, y, 0.1f, 0, 0.78f)) - 0.06f, 0.45f - x)});
-    case Glyph::Finger:
-      return std::min({Box(x, y, 0, 0.25f, 0.14f, 0.6f, 0.14f), Box(x, y, 0.1f, -0.45f, 0.4f, 0.35f, 0.2f)});
-    case Glyph::Parallel:
-      return std::min({Box(x, y, 0, 0, 0.7f, 0.08f), Triangle(x, y, -0.95f, 0, -0.55f, 0.35f, -0.55f, -0.35f),
-                       Triangle(x, y, 0.95f, 0, 0.55f, 0.35f, 0.55f, -0.35f)});
-    case Glyph::Up: return Triangle(x, y, -0.6f, -0.4f, 0.6f, -0.4f, 0, 0.5f);
-    case Glyph::Down: return Triangle(x, y, -0.6f, 0.4f, 0.6f, 0.4f, 0, -0.5f);
-    case Glyph::Back:
-      return std::min(Triangle(x, y, -0.75f, 0, -0.15f, 0.55f, -0.15f, -0.55f), Box(x, y, 0.25f, 0, 0.45f, 0.15f));
-    case Glyph::Close: {
-      float u = (x + y) * 0.7071f, v = (x - y) * 0.7071f;
-      return std::min(Box(u, v, 0, 0, 0.7f, 0.13f), Box(u, v, 0, 0, 0.13f, 0.7f));
-    }
-    case Glyph::Buy: case Glyph::Health: return std::min(Box(x, y, 0, 0, 0.6f, 0.16f), Box(x, y, 0, 0, 0.16f, 0.6f));
-    case Glyph::Check:
-      return std::min(Box((x + y) * 0.7071f + 0.3f, (x - y) * 0.7071f, 0, 0, 0.12f, 0.3f),
-                      Box((x - y) * 0.7071f - 0.1f, (x + y) * 0.7071f + 0.1f, 0, 0, 0.12f, 0.55f));
-    case Glyph::Lock:
-      return std::min(Box(x, y, 0, -0.3f, 0.55f, 0.42f, 0.08f),
-                      std::max(std::fabs(Circle(x, y, 0, 0.2f, 0.35f)) - 0.1f, -y - 0.1f));
-    case Glyph::Flag:
-      return std::min(Box(x, y, -0.5f, 0, 0.06f, 0.85f), Triangle(x, y, -0.45f, 0.85f, -0.45f, 0.15f, 0.7f, 0.5f));
-    case Glyph::Gift:
-      return std::min({Box(x, y, 0, -0.25f, 0.65f, 0.5f, 0.05f), Box(x, y, 0, 0.35f, 0.75f, 0.15f, 0.05f),
-                       Circle(x, y, -0.22f, 0.62f, 0.18f), Circle(x, y, 0.22f, 0.62f, 0.18f)});
-    case Glyph::Star: return Star(x, y, 0.85f);
-    case Glyph::Double: return std::min(Star(x + 0.3f, y - 0.2f, 0.5f), Star(x - 0.3f, y + 0.2f, 0.5f));
-    case Glyph::New: return Star(x, y, 0.9f) - 0.05f;
-    case Glyph::Gun:
-      return std::min({Box(x, y, 0, 0.2f, 0.15f, 0.7f, 0.05f), Box(x, y, 0, -0.55f, 0.5f, 0.3f, 0.12f)});
-    case Glyph::Armor:
-      return std::min(Box(x, y, 0, 0.25f, 0.65f, 0.4f, 0.1f), Triangle(x, y, -0.65f, -0.1f, 0.65f, -0.1f, 0, -0.9f));
-    case Glyph::Magnet:
-      return std::min(std::max(std::fabs(Circle(x, y, 0, 0, 0.55f)) - 0.18f, y - 0.05f),
-                      std::min(Box(x, y, -0.55f, 0.3f, 0.18f, 0.3f), Box(x, y, 0.55f, 0.3f, 0.18f, 0.3f)));
-    case Glyph::Shield: return std::min(Box(x, y, 0, 0.35f, 0.6f, 0.4f, 0.1f), Triangle(x, y, -0.6f, 0.0f, 0.6f, 0.0f, 0, -0.9f));
-    case Glyph::Off:
-      return std::min(std::fabs(Circle(x, y, 0, 0, 0.65f)) - 0.12f, Box((x + y) * 0.7071f, (x - y) * 0.7071f, 0, 0, 0.12f, 0.65f));
-    case Glyph::Pip: return Box((x + y) * 0.7071f, (x - y) * 0.7071f, 0, 0, 0.5f, 0.5f, 0.1f);
-    case Glyph::Hangar:
-      return std::max(Box(x, y, 0, -0.2f, 0.9f, 0.7f), std::min(Circle(x, y, 0, -0.9f, 1.4f) , 0.5f + y)) ;
-    case Glyph::Warp: return std::fabs(std::sin(std::hypot(x, y) * 12)) - 0.5f + std::max(std::hypot(x, y) - 0.95f, 0.0f) * 20;
-    case Glyph::Arrow:  // pointing up
-      return std::min(Triangle(x, y, -0.8f, 0.1f, 0.8f, 0.1f, 0, 0.95f), Box(x, y, 0, -0.45f, 0.28f, 0.55f));
-    case Glyph::None: break;
-  }
-  return Circle(x, y, 0, 0, 0.5f);
-}
-
-float GlyphShapeSmall(int which, float x, float y) {
-  const float k = 4;
-  return GlyphShape(which == 1 ? Glyph::Bolt : Glyph::Blades, x * k, y * k) / k;
-}
-
-void PaintButton(Canvas& c, const std::string& n, uint32_t h, bool withGlyph) {
-  // A glyph tells what the button does; its colour keeps neighbouring buttons apart.
-  Glyph g = withGlyph ? GlyphOf(n) : Glyph::None;
-  Rgb color = g == Glyph::None ? FromHue((h % 12) / 12.0f, 0.6f, 0.85f) : GlyphColor(g, h);
-  const bool square = Has(n, {"weapon", "pause", "music", "sound", "close", "scroll", "back", "finger", "parallel"});
-  const float hw = square ? 0.95f : 1.95f;
-  auto shape = [hw](float x, float y) { return Box(x, y, 0, 0, hw, 0.9f, 0.35f); };
-  c.Fill(shape, [&](float, float y) { return Mix(Mix(color, kDark, 0.25f), Mix(color, kWhite, 0.3f), 0.5f * (y + 1)); });
-  c.Outline(shape, Mix(color, kDark, 0.6f), 0.08f);
-  if (g == Glyph::None) return;
-  const float k = 1 / 0.62f;  // the glyph fills most of the button's height
-  auto glyph = [g, k](float x, float y) { return GlyphShape(g, x * k, y * k) / k; };
-  c.Fill([&](float x, float y) { return glyph(x + 0.04f, y + 0.04f); }, kDark, 0.4f);  // drop shadow
-  c.Fill(glyph, kWhite);
-}
-
-void PaintIcon(Canvas& c, const std::string& n, uint32_t h) {
-  Glyph g = GlyphOf(n);
-  Rgb color = GlyphColor(g, h);
-  auto glyph = [g](float x, float y) { return GlyphShape(g, x * 1.05f, y * 1.05f) / 1.05f; };
-  c.Fill(glyph, [&](float, float y) { return Mix(color, kWhite, 0.3f * (y + 1) * 0.5f); });
-  c.Outline(glyph, Mix(color, kDark, 0.6f), 0.06f);
-  if (g == Glyph::Hangar)  // its open door, dark inside
-    c.Fill([](float x, float y) { return Box(x, y, 0, -0.45f, 0.55f, 0.45f, 0.05f); }, Rgb{0.12f, 0.12f, 0.14f});
-}
-
 // An explosion: a jagged fireball fading from white through yellow to red at its rim.
 void PaintBurst(Canvas& c, uint32_t h) {
   const float spikes = float(7 + h % 4), turn = float(h % 17);
@@ -632,69 +349,6 @@ void PaintHazard(Canvas& c, const std::string& n, uint32_t h) {
   c.Fill(ball, [&](float x, float y) { return Mix(Mix(body, kWhite, 0.3f), Mix(body, kDark, 0.4f), std::clamp(0.5f - (y - x) * 0.5f, 0.0f, 1.0f)); });
   c.Outline(ball, kDark, 0.05f);
   if (Has(n, {"mine"})) c.Fill([](float x, float y) { return Circle(x, y, 0, 0, 0.16f); }, Rgb{1, 0.15f, 0.1f});
-}
-
-// Portraits for the dialogs: a goblin by its number, the panda, the old sensei.
-void PaintFace(Canvas& c, const std::string& n, uint32_t h) {
-  const bool goblin = Has(n, {"goblin"});
-  const bool sensei = Has(n, {"sensei"});
-  c.Fill([](float x, float y) { return Box(x, y, 0, 0, 0.98f, 0.98f, 0.2f); },
-         [&](float, float y) { return Mix(Rgb{0.2f, 0.25f, 0.4f}, Rgb{0.35f, 0.45f, 0.65f}, 0.5f * (y + 1)); });
-  if (goblin) {
-    const int digit = n.empty() || n.back() < '1' || n.back() > '9' ? 0 : n.back() - '0';
-    Rgb skin = FromHue(0.2f + 0.05f * (digit % 4), 0.65f, 0.65f + 0.03f * (digit % 3));
-    c.Fill([](float x, float y) { return std::min(Triangle(x, y, -0.4f, 0.2f, -0.95f, 0.6f, -0.45f, -0.2f),
-                                                  Triangle(x, y, 0.4f, 0.2f, 0.95f, 0.6f, 0.45f, -0.2f)); }, Mix(skin, kDark, 0.3f));
-    c.Fill([](float x, float y) { return Circle(x, y, 0, -0.05f, 0.6f); }, skin);
-    for (float side : {-1.0f, 1.0f}) {
-      c.Fill([side](float x, float y) { return Circle(x, y, side * 0.22f, 0.1f, 0.13f); }, Rgb{1, 0.9f, 0.3f});
-      c.Fill([side](float x, float y) { return Circle(x, y, side * 0.22f, 0.1f, 0.05f); }, kDark);
-    }
-    // Each boss its own grin: the mouth's width and the helmet's colour follow the number.
-    c.Fill([digit](float x, float y) { return Box(x, y, 0, -0.35f, 0.15f + 0.03f * digit, 0.06f, 0.05f); }, kDark);
-    if (digit > 0)
-      c.Fill([](float x, float y) { return std::max(Circle(x, y, 0, 0.1f, 0.66f), 0.35f - y); }, FromHue(digit / 9.0f, 0.7f, 0.7f));
-    return;
-  }
-  // The panda: white face, black ears and eye patches; the sensei has a grey beard.
-  for (float side : {-1.0f, 1.0f}) c.Fill([side](float x, float y) { return Circle(x, y, side * 0.5f, 0.5f, 0.22f); }, kDark);
-  c.Fill([](float x, float y) { return Ellipse(x, y, 0, -0.05f, 0.65f, 0.58f); }, kWhite);
-  for (float side : {-1.0f, 1.0f}) {
-    c.Fill([side](float x, float y) { return Ellipse(x, y, side * 0.25f, 0.05f, 0.16f, 0.2f); }, kDark);
-    c.Fill([side](float x, float y) { return Circle(x, y, side * 0.23f, 0.08f, 0.05f); }, kWhite);
-  }
-  c.Fill([](float x, float y) { return Ellipse(x, y, 0, -0.2f, 0.1f, 0.07f); }, kDark);
-  if (sensei) c.Fill([](float x, float y) { return Triangle(x, y, -0.3f, -0.35f, 0.3f, -0.35f, 0, -0.95f); }, Rgb{0.75f, 0.75f, 0.78f});
-  else c.Fill([](float x, float y) { return std::max(Ellipse(x, y, 0, 0.45f, 0.7f, 0.35f), -y + 0.3f); }, Rgb{0.3f, 0.45f, 0.25f});  // pilot's cap
-  (void)h;
-}
-
-// The game's emblem: a winged star on a shield.
-void PaintLogo(Canvas& c) {
-  auto wings = [](float x, float y) { return std::min(Triangle(x, y, -0.2f, 0.2f, -1.9f, 0.6f, -0.3f, -0.35f),
-                                                      Triangle(x, y, 0.2f, 0.2f, 1.9f, 0.6f, 0.3f, -0.35f)); };
-  c.Fill(wings, [](float, float y) { return Mix(Rgb{0.2f, 0.45f, 0.9f}, Rgb{0.6f, 0.85f, 1}, 0.5f * (y + 1)); });
-  c.Outline(wings, kDark, 0.05f);
-  auto badge = [](float x, float y) { return Circle(x, y, 0, 0, 0.75f); };
-  c.Fill(badge, Rgb{0.95f, 0.35f, 0.15f});
-  c.Outline(badge, kDark, 0.06f);
-  c.Fill([](float x, float y) { return Star(x, y - 0.03f, 0.6f); }, Rgb{1, 0.85f, 0.2f});
-}
-
-// A comic page: a grid of panels, each with a sky, a horizon and a figure.
-void PaintPage(Canvas& c, uint32_t h) {
-  c.Fill([](float x, float y) { return Box(x, y, 0, 0, 1, 1.4f); }, Rgb{0.96f, 0.94f, 0.88f});
-  Scatter s{h | 1u};
-  const float cells[4][4] = {{-0.5f, 0.75f, 0.42f, 0.55f}, {0.5f, 0.75f, 0.42f, 0.55f}, {0, -0.05f, 0.92f, 0.15f}, {0, -0.8f, 0.92f, 0.5f}};
-  for (auto& cell : cells) {
-    float cx = cell[0], cy = cell[1], hw = cell[2], hh = cell[3] > 0.2f ? cell[3] : 0.17f;
-    Rgb sky = FromHue(s.In(0.5f, 0.7f), 0.4f, 0.95f);
-    c.Fill([=](float x, float y) { return Box(x, y, cx, cy, hw, hh); },
-           [=](float, float y) { return y < cy - hh * 0.3f ? Rgb{0.4f, 0.65f, 0.35f} : sky; });
-    float fx = cx + s.In(-hw * 0.5f, hw * 0.5f);
-    c.Fill([=](float x, float y) { return std::max(Circle(x, y, fx, cy, hh * 0.45f), Box(x, y, cx, cy, hw, hh)); }, FromHue(s.Next(), 0.6f, 0.7f));
-    c.Outline([=](float x, float y) { return Box(x, y, cx, cy, hw, hh); }, kDark, 0.04f);
-  }
 }
 
 // Marks on the ground or the plane: soft dark stripes (tracks) or a blot (smudges).
