@@ -26,28 +26,37 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kSamplesPerFrame = kRate / 60;
 
-// Keeps the mixer and the game in step: the device runs as fast as it can (no real-time delay),
-// the game waits while the mixer is behind, and holds the mixer's lock (so it mixes nothing) while
-// it is ahead. The mixer's own lock is the only one: nothing waits inside its callback.
+// Keeps the mixer and the game in step: the mixer is held (its device locked, so it mixes nothing)
+// except while the game waits for it to reach the frame just stepped. The disk device sleeps 1 ms a
+// buffer, so even a game thread that loses the processor while the mixer runs lets it get only a
+// few buffers ahead. The mixer's own lock is the only one: nothing waits inside its callback.
 struct Lockstep {
   std::atomic<long> samples{0};
   long origin = 0;  // samples mixed before the first frame (while the scene loaded)
   bool holding = false;
+  SDL_AudioDeviceID device = 0;
 
+  // The mixer opens its device by id, never the legacy device 1 that SDL_LockAudio locks: find the
+  // one that plays (the only one this program opens).
+  bool FindDevice() {
+    for (SDL_AudioDeviceID id = 2; id < 64 && !device; ++id)
+      if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device = id;
+    return device != 0;
+  }
   void Hold(bool hold) {
     if (hold == holding) return;
-    if (hold) SDL_LockAudio();
-    else SDL_UnlockAudio();
+    if (hold) SDL_LockAudioDevice(device);
+    else SDL_UnlockAudioDevice(device);
     holding = hold;
   }
-  // After game frame `frames`: the mix reaches that time, within a device buffer.
+  // After game frame `frames`: the mix reaches that time, then waits for the next frame.
   void Follow(long frames) {
     const long due = origin + frames * kSamplesPerFrame;
-    Hold(samples > due + 1024);
-    while (samples < due - 1024) {
+    while (samples < due) {
       Hold(false);
       std::this_thread::yield();
     }
+    Hold(true);
   }
 };
 
@@ -75,12 +84,13 @@ TEST_F(AudioLevelTest, AScriptedMinuteHasMusicNearMinusTwentyAndEffectsClearlyAb
   const std::string file = Program::File("disk-audio.raw");
   SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
   SDL_setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-  SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
+  SDL_setenv("SDL_DISKAUDIODELAY", "1", 1);
   const AppConfig config = AppConfig::Load(Content::Root());
   MixerAudio audio;
   std::string error;
   ASSERT_TRUE(audio.Open(Content::Root(), config.masterVolume, error)) << error;
   Lockstep step;
+  ASSERT_TRUE(step.FindDevice()) << "no playing audio device";
   Mix_SetPostMix(CountMixed, &step);
   step.Hold(true);
   AudioBackend::Set(&audio);
