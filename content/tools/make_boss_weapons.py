@@ -20,9 +20,8 @@ Every harmful piece is on the layer "EnemyBullet": beams tagged "Laser", blades 
 import math
 import os
 
-import compact_json
+from make_bosses import obj, write  # the boss templates' own node and file writers
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 FOLDER = "BossWeapon"
 HURTS = "EnemyBullet"
 SORT = 15  # over the boss and its parts
@@ -48,29 +47,6 @@ ORANGE = [1, 0.55, 0.1, 1]
 PINK = [1, 0.3, 0.75, 1]
 VIOLET = [0.7, 0.45, 1, 1]
 WAVE_RED = [1, 0.3, 0.35, 1]
-
-
-def dumps(node, indent=0):
-    return compact_json.dumps(node, indent, small=8)
-
-
-def write(path, node):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w") as f:
-        f.write(dumps(node) + "\n")
-
-
-def obj(name, position=None, components=None, children=None, **extra):
-    node = {"name": name}
-    if position is not None:
-        node["position"] = position
-    node.update(extra)
-    if components:
-        node["components"] = components
-    if children:
-        node["children"] = children
-    return node
 
 
 def sprite(name, size, color=None, order=SORT):
